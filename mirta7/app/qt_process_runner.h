@@ -1,0 +1,37 @@
+#pragma once
+// The window's ProcessRunner: QProcess, waited for in a nested event loop so the window stays responsive.
+
+#include <QObject>
+#include <QProcess>
+#include <vector>
+
+#include "mirta7/ports/process_runner.h"
+
+namespace mirta7 {
+
+/// run() returns once the process has ended; meanwhile window events are delivered (no polling), so
+/// any handler may run inside the wait, including one that calls run() again — the waits then end in
+/// reverse order. Each process runs in its own process group; stopSpeech() terminates the group of the
+/// most recently started speech process that still runs, waited for or not, so it and any child it
+/// started go silent at once; a waited-for engine that ignores SIGTERM is killed half a second later.
+/// Needs a QCoreApplication; use from the GUI thread only.
+class QtProcessRunner final : public QObject, public ProcessRunner {
+    Q_OBJECT
+  public:
+    explicit QtProcessRunner(QObject* parent = nullptr);
+    ~QtProcessRunner() override;
+
+    ProcessOutcome run(const ProcessCommand& command) override;
+    ProcessOutcome startDetached(const ProcessCommand& command) override;
+    void stopSpeech() override;
+
+  private:
+    struct Running {
+        QProcess* process = nullptr;  ///< waited for by run(), which owns it; null for a detached one
+        qint64 pid = 0;
+        bool isSpeech = false;
+    };
+    std::vector<Running> running_;  ///< started processes that may still run, oldest first
+};
+
+}  // namespace mirta7

@@ -1,0 +1,40 @@
+#pragma once
+// A ProcessRunner for tests and the text inspector: starts nothing, records every command.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mirta7/ports/process_runner.h"
+
+namespace mirta7 {
+
+class RecordingProcessRunner final : public ProcessRunner {
+  public:
+    struct Record {
+        ProcessCommand command;
+        bool detached = false;
+    };
+
+    std::vector<Record> records;
+    int stopCount = 0;
+    /// Runs inside run(), as a user action delivered during the wait would (may call run() again).
+    std::function<void(const ProcessCommand&)> duringRun;
+    /// When set, every start fails with this error text.
+    std::string failWith;
+
+    ProcessOutcome run(const ProcessCommand& command) override {
+        if (!failWith.empty()) return {false, failWith};
+        records.push_back({command, false});
+        if (duringRun) duringRun(command);
+        return {true, {}};
+    }
+    ProcessOutcome startDetached(const ProcessCommand& command) override {
+        if (!failWith.empty()) return {false, failWith};
+        records.push_back({command, true});
+        return {true, {}};
+    }
+    void stopSpeech() override { ++stopCount; }
+};
+
+}  // namespace mirta7

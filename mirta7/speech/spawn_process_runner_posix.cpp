@@ -1,0 +1,106 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "mirta7/speech/spawn_process_runner.h"
+
+extern char** environ;
+
+namespace mirta7 {
+namespace {
+
+struct FileActions {
+    posix_spawn_file_actions_t actions;
+    FileActions() { posix_spawn_file_actions_init(&actions); }
+    ~FileActions() { posix_spawn_file_actions_destroy(&actions); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+};
+
+struct SpawnAttributes {
+    posix_spawnattr_t attributes;
+    SpawnAttributes() { posix_spawnattr_init(&attributes); }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+};
+
+void waitForEnd(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+ProcessOutcome SpawnProcessRunner::spawn(const ProcessCommand& command, pid_t& pid) {
+    FileActions files;
+    posix_spawn_file_actions_addopen(&files.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (!command.stdoutPath.empty()) {
+        posix_spawn_file_actions_addopen(&files.actions, STDOUT_FILENO, command.stdoutPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+    SpawnAttributes attributes;
+    // Its own process group, so a stop reaches whatever the engine starts as well.
+    posix_spawnattr_setflags(&attributes.attributes,
+                             POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes.attributes, 0);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes.attributes, &signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes.attributes, &signals);
+
+    std::vector<char*> argv;
+    argv.reserve(command.args.size() + 2);
+    argv.push_back(const_cast<char*>(command.program.c_str()));
+    for (const std::string& arg : command.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    const bool searchPath = command.program.find('/') == std::string::npos;
+    const int error = (searchPath ? ::posix_spawnp : ::posix_spawn)(
+        &pid, command.program.c_str(), &files.actions, &attributes.attributes, argv.data(), environ);
+    if (error != 0) return {false, std::strerror(error)};
+    return {true, {}};
+}
+
+ProcessOutcome SpawnProcessRunner::run(const ProcessCommand& command) {
+    reapDetached();
+    pid_t pid = 0;
+    ProcessOutcome outcome = spawn(command, pid);
+    if (outcome.started) waitForEnd(pid);
+    return outcome;
+}
+
+ProcessOutcome SpawnProcessRunner::startDetached(const ProcessCommand& command) {
+    reapDetached();
+    pid_t pid = 0;
+    ProcessOutcome outcome = spawn(command, pid);
+    if (outcome.started) detached_.push_back({pid, command.isSpeech});
+    return outcome;
+}
+
+void SpawnProcessRunner::stopSpeech() {
+    reapDetached();
+    for (auto it = detached_.rbegin(); it != detached_.rend(); ++it) {
+        if (!it->isSpeech) continue;
+        ::kill(-it->pid, SIGTERM);
+        return;
+    }
+}
+
+void SpawnProcessRunner::reapDetached() {
+    std::erase_if(detached_, [](const Child& child) {
+        int status = 0;
+        return ::waitpid(child.pid, &status, WNOHANG) != 0;
+    });
+}
+
+}  // namespace mirta7

@@ -1,0 +1,59 @@
+#include "mirta7/speech/speaker.h"
+
+#include "mirta7/speech/speech_text.h"
+
+namespace mirta7 {
+namespace {
+
+constexpr std::u16string_view kLowerPitchMarker = u" -p 30";
+constexpr std::u16string_view kGreeting = u"bonvenon ";
+constexpr std::u16string_view kEsperanto = u"eo";
+constexpr std::u16string_view kEnglish = u"en";
+
+}  // namespace
+
+Speaker::Speaker(ProcessRunner& runner, SpeechState& state) : runner_(runner), state_(state) {}
+
+ProcessOutcome Speaker::run(const ProcessCommand& command) {
+    ProcessOutcome outcome = runner_.run(command);
+    if (!outcome.started && onStartFailure_) onStartFailure_(outcome.error);
+    return outcome;
+}
+
+ProcessOutcome Speaker::start(const Utterance& utterance, bool wait) {
+    if (onUtterance_) onUtterance_(utterance);
+    const ProcessCommand command = toProcessCommand(utterance);
+    if (wait) return run(command);
+    // A fixed phrase that cannot be started is not worth ending the program for.
+    return runner_.startDetached(command);
+}
+
+bool Speaker::speakText(std::u16string_view text, std::u16string_view voice) {
+    const std::optional<Utterance> utterance = buildSpokenUtterance(text, voice, state_);
+    if (!utterance) return false;
+    return start(*utterance, true).started;
+}
+
+void Speaker::speakMixed(std::u16string_view text, std::u16string_view voice) {
+    const std::u16string lowered = std::u16string(voice) + std::u16string(kLowerPitchMarker);
+    for (const MixedPiece& piece : mixedPieces(spaceOutMixed(text))) {
+        if (!piece.bracketed) {
+            speakText(piece.text, voice);
+            continue;
+        }
+        state_.markupMode = 1;
+        speakText(piece.text, lowered);
+        // An unclosed bracket leaves the markup mode on.
+        if (piece.closed) state_.markupMode = 0;
+    }
+}
+
+void Speaker::spellOut(std::u16string_view word) { speakText(spellText(word), kEnglish); }
+
+void Speaker::sayFixed(std::u16string_view phrase, std::u16string_view voice) {
+    start(buildFixedUtterance(phrase, voice, state_), false);
+}
+
+void Speaker::greet() { start(buildFixedUtterance(kGreeting, kEsperanto, state_), true); }
+
+}  // namespace mirta7

@@ -1,0 +1,28 @@
+#include "mirta7/speech/speech_actions.h"
+
+namespace mirta7 {
+
+int stopReading(Speaker& speaker, ResultView& view) {
+    const int remembered = view.selectionStart();
+    speaker.state().stopFlag = kStopped;
+    speaker.runner().stopSpeech();
+    view.setCaret(remembered);
+    return remembered;
+}
+
+void spellClick(Speaker& speaker, ResultView& view) {
+    SpeechState& state = speaker.state();
+    if (!state.spellWord.empty()) {
+        // Cut off the piece being spoken without ending the reading that waits on it.
+        state.stopFlag = kStopped;
+        speaker.runner().stopSpeech();
+        state.stopFlag = 0;
+        // A copy: the word may change while we wait (the reading goes on inside the wait).
+        const std::u16string word = state.spellWord;
+        speaker.speakText(word, u"eo");
+        speaker.spellOut(word);
+    }
+    view.focus();
+}
+
+}  // namespace mirta7

@@ -1,0 +1,29 @@
+#pragma once
+// The program-wide values of speech output, owned by the window and passed by reference.
+
+#include <string>
+
+namespace mirta7 {
+
+/// Value of stopFlag once the user has stopped reading.
+inline constexpr int kStopped = 9;
+
+struct SpeechState {
+    /// Full path of the speech engine; empty until locateSpeech() has run.
+    std::string espeakPath;
+    /// Full path of the kana converter (yomitori beside the program); set by locateSpeech().
+    std::string converterPath;
+    /// Speed setting, words per minute, sent unchanged; "175" is the engine's default and is not sent.
+    std::u16string speechRate = u"175";
+    /// Pitch setting; its leading integer is used, 50 is the engine's default and is not sent.
+    std::u16string speechPitch = u"50";
+    /// 0: reading may go on; kStopped (9): the user has stopped reading. No other value occurs.
+    int stopFlag = 0;
+    /// 1 while speakMixed() is inside a passage in round brackets, else 0. Shared with the reading
+    /// controller's voice markup, which sets and reads it as well.
+    int markupMode = 0;
+    /// The headword spoken last; the spell button spells it. Set by the line reader, emptied by a search.
+    std::u16string spellWord;
+};
+
+}  // namespace mirta7

@@ -1,0 +1,121 @@
+#include "mirta7/speech/utterance.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+#include "common/utf.h"
+#include "mirta7/speech/speech_text.h"
+
+namespace mirta7 {
+namespace {
+
+constexpr std::u16string_view kDefaultRate = u"175";
+constexpr long kDefaultPitch = 50;
+constexpr long kPitchLowering = 20;
+// What a voice name may hold besides letters and digits.
+constexpr std::u16string_view kVoiceNameMarks = u"+-_/";
+
+bool isVoiceNameChar(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           kVoiceNameMarks.find(c) != std::u16string_view::npos;
+}
+
+// The setting's leading integer, as the settings file's numbers are read: blanks, a sign, digits; 0 when
+// there is none.
+long leadingInteger(std::u16string_view text) {
+    std::size_t i = text.find_first_not_of(u' ');
+    if (i == std::u16string_view::npos) return 0;
+    bool negative = false;
+    if (text[i] == u'-' || text[i] == u'+') negative = text[i++] == u'-';
+    long value = 0;
+    constexpr long kLimit = std::numeric_limits<int>::max();
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = std::min(kLimit, value * 10 + (text[i] - u'0'));
+    }
+    return negative ? -value : value;
+}
+
+std::u16string quoted(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    out += text;
+    out += u'"';
+    return out;
+}
+
+}  // namespace
+
+VoiceChoice parseVoice(std::u16string_view voice) {
+    VoiceChoice choice;
+    const auto marker = voice.find(u"-p");
+    choice.lowerPitch = marker != std::u16string_view::npos;
+    std::u16string_view head = voice.substr(0, marker);
+    const auto start = head.find_first_not_of(u' ');
+    head = start == std::u16string_view::npos ? std::u16string_view{} : head.substr(start);
+    head = head.substr(0, head.find(u' '));
+    std::copy_if(head.begin(), head.end(), std::back_inserter(choice.name), isVoiceNameChar);
+    return choice;
+}
+
+std::u16string commandLineText(const Utterance& u) {
+    std::u16string line = common::fromUtf8(u.program);
+    if (u.form == Utterance::Form::Fixed) return line + u" -v " + u.voice + u" " + quoted(u.text);
+
+    line += u"  -v " + u.voice;
+    // The marker's blank stays where the marker was cut off.
+    if (u.pitchLowered) line += u' ';
+    if (!u.rate.empty()) line += u" -s " + u.rate;
+    if (u.pitch) {
+        const std::string digits = std::to_string(*u.pitch < 0 ? -*u.pitch : *u.pitch);
+        line += u" -p " + std::u16string(1, *u.pitch < 0 ? u'-' : u' ') + common::fromUtf8(digits);
+    }
+    return line + u" " + quoted(u.text);
+}
+
+ProcessCommand toProcessCommand(const Utterance& u) {
+    ProcessCommand command;
+    command.program = u.program;
+    command.isSpeech = true;
+    if (!u.voice.empty()) command.args.insert(command.args.end(), {"-v", common::toUtf8(u.voice)});
+    if (!u.rate.empty()) command.args.insert(command.args.end(), {"-s", common::toUtf8(u.rate)});
+    if (u.pitch) command.args.insert(command.args.end(), {"-p", std::to_string(*u.pitch)});
+    command.args.insert(command.args.end(), {"--", common::toUtf8(u.text)});
+    return command;
+}
+
+std::optional<Utterance> buildSpokenUtterance(std::u16string_view text, std::u16string_view voice,
+                                              const SpeechState& state) {
+    if (state.stopFlag != 0) return std::nullopt;
+    std::optional<std::u16string> spoken = cleanForSpeech(text, voice);
+    if (!spoken) return std::nullopt;
+
+    const VoiceChoice choice = parseVoice(voice);
+    Utterance u;
+    u.form = Utterance::Form::Spoken;
+    u.program = state.espeakPath;
+    u.voice = choice.name;
+    u.pitchLowered = choice.lowerPitch;
+    u.text = std::move(*spoken);
+    // The lower-pitch marker cuts off the speed option as well.
+    if (!choice.lowerPitch && !state.speechRate.empty() && state.speechRate != kDefaultRate) {
+        u.rate = state.speechRate;
+    }
+    long pitch = leadingInteger(state.speechPitch);
+    if (choice.lowerPitch) pitch = std::max(0L, pitch - kPitchLowering);
+    if (pitch != kDefaultPitch) u.pitch = pitch;
+    return u;
+}
+
+Utterance buildFixedUtterance(std::u16string_view phrase, std::u16string_view voice,
+                              const SpeechState& state) {
+    Utterance u;
+    u.form = Utterance::Form::Fixed;
+    u.program = state.espeakPath;
+    u.voice = parseVoice(voice).name;
+    u.text = std::u16string(phrase);
+    return u;
+}
+
+}  // namespace mirta7

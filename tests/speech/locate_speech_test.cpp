@@ -1,0 +1,74 @@
+#include "mirta7/speech/locate_speech.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace mirta7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocateSpeechTest : public ::testing::Test {
+  protected:
+    LocateSpeechTest() {
+        char pattern[] = "/tmp/mirta7-locate-XXXXXX";
+        dir = mkdtemp(pattern);
+        appDir = dir.string() + "/";
+    }
+    ~LocateSpeechTest() override { fs::remove_all(dir); }
+
+    std::string touch(const std::string& name) {
+        const std::string path = appDir + name;
+        std::ofstream(path) << "x";
+        return path;
+    }
+
+    fs::path dir;
+    std::string appDir;
+    SpeechState state;
+};
+
+TEST_F(LocateSpeechTest, FirstPresentCandidateIsTheEngine) {
+    touch("yomitori");
+    const std::string second = touch("espeak-ng");
+    const std::string third = touch("espeak");
+    EXPECT_EQ(locateSpeech(state, appDir, {appDir + "missing", second, third}), "");
+    EXPECT_EQ(state.espeakPath, second);
+    EXPECT_EQ(state.converterPath, appDir + "yomitori");
+}
+
+TEST_F(LocateSpeechTest, NoEngineGivesTheErrorTextAndTheLastCandidate) {
+    touch("yomitori");
+    EXPECT_EQ(locateSpeech(state, appDir, {appDir + "a", appDir + "b"}),
+              std::string(std::strerror(ENOENT)) + " " + appDir + "b");
+    EXPECT_EQ(state.espeakPath, "");
+}
+
+TEST_F(LocateSpeechTest, MissingConverterGivesItsPath) {
+    const std::string engine = touch("espeak-ng");
+    EXPECT_EQ(locateSpeech(state, appDir, {engine}),
+              std::string(std::strerror(ENOENT)) + " " + appDir + "yomitori");
+}
+
+TEST_F(LocateSpeechTest, AnEngineAlreadyChosenIsKept) {
+    touch("yomitori");
+    state.espeakPath = "/chosen/before";
+    EXPECT_EQ(locateSpeech(state, appDir, {}), "");
+    EXPECT_EQ(state.espeakPath, "/chosen/before");
+}
+
+TEST(EspeakCandidates, EnvironmentFirstThenTheSystemEngines) {
+    ::setenv("MIRTA7_ESPEAK", "/opt/my-espeak", 1);
+    EXPECT_EQ(espeakCandidates(),
+              (std::vector<std::string>{"/opt/my-espeak", "/usr/bin/espeak-ng", "/usr/bin/espeak"}));
+    ::setenv("MIRTA7_ESPEAK", "", 1);
+    EXPECT_EQ(espeakCandidates(), (std::vector<std::string>{"/usr/bin/espeak-ng", "/usr/bin/espeak"}));
+    ::unsetenv("MIRTA7_ESPEAK");
+}
+
+}  // namespace
+}  // namespace mirta7

@@ -1,0 +1,196 @@
+#include "mirta7/app/qt_process_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <fstream>
+
+#include "mirta7/speech/speaker.h"
+#include "mirta7/speech/speech_actions.h"
+#include "tests/speech/fake_engine.h"
+
+namespace mirta7 {
+namespace {
+
+using testing::FakeEngine;
+
+ProcessCommand fake(const std::string& text) { return {FakeEngine::program(), {"--", text}, {}, true}; }
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class NoView final : public ResultView {
+  public:
+    std::u16string text() const override { return {}; }
+    void setText(const std::u16string&) override {}
+    int selectionStart() const override { return 7; }
+    int selectionLength() const override { return 3; }
+    void select(int, int) override {}
+    void setCaret(int pos) override { caret = pos; }
+    void focus() override {}
+    int caret = -1;
+};
+
+TEST(QtProcessRunner, WaitReturnsWhenTheProcessEnds) {
+    FakeEngine engine;
+    FakeEngine::speakFor(200);
+    QtProcessRunner runner;
+    QElapsedTimer clock;
+    clock.start();
+    const ProcessOutcome outcome = runner.run(fake("kato"));
+    EXPECT_TRUE(outcome.started);
+    EXPECT_GE(clock.elapsed(), 150);
+    EXPECT_EQ(engine.lines(), (std::vector<std::string>{R"(["--","kato"])"}));
+}
+
+TEST(QtProcessRunner, EventsAreDeliveredInsideTheWait) {
+    FakeEngine engine;
+    FakeEngine::speakFor(600);
+    QtProcessRunner runner;
+    bool waiting = false;
+    bool firedInsideWait = false;
+    QTimer::singleShot(100, [&] { firedInsideWait = waiting; });
+    waiting = true;
+    runner.run(fake("kato"));
+    waiting = false;
+    EXPECT_TRUE(firedInsideWait);
+}
+
+TEST(QtProcessRunner, StopDuringALongUtteranceSilencesItAndItsChildren) {
+    FakeEngine engine;
+    FakeEngine::speakFor(10000);
+    ::setenv("FAKE_ESPEAK_CHILD", "1", 1);
+    QtProcessRunner runner;
+    SpeechState state;
+    state.espeakPath = FakeEngine::program();
+    Speaker speaker(runner, state);
+    NoView view;
+    int downPos = -1;
+    QTimer::singleShot(200, [&] { downPos = stopReading(speaker, view); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(speaker.speakText(u"longa frazo", u"eo"));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(state.stopFlag, kStopped);
+    EXPECT_EQ(downPos, 7);
+    EXPECT_EQ(view.caret, 7);
+    ASSERT_TRUE(engine.waitForLines(3));
+    EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM"])"));
+    EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM","child"])"));
+    // Later pieces of the same reading are not spoken.
+    EXPECT_FALSE(speaker.speakText(u"plu", u"eo"));
+}
+
+TEST(QtProcessRunner, StopEndsAnEngineThatIgnoresTheRequest) {
+    QtProcessRunner runner;
+    QTimer::singleShot(100, [&] { runner.stopSpeech(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 10"}, {}, true}).started);
+    EXPECT_LT(clock.elapsed(), 3000);
+}
+
+TEST(QtProcessRunner, NestedWaitsEndInReverseOrder) {
+    FakeEngine engine;
+    FakeEngine::speakFor(300);
+    QtProcessRunner runner;
+    std::vector<std::string> ended;
+    QTimer::singleShot(50, [&] {
+        FakeEngine::speakFor(600);
+        runner.run(fake("inner"));
+        ended.push_back("inner");
+    });
+    runner.run(fake("outer"));
+    ended.push_back("outer");
+    EXPECT_EQ(ended, (std::vector<std::string>{"inner", "outer"}));
+}
+
+TEST(QtProcessRunner, StopReachesTheOuterUtteranceOnceTheInnerHasEnded) {
+    FakeEngine engine;
+    FakeEngine::speakFor(10000);
+    QtProcessRunner runner;
+    QTimer::singleShot(50, [&] {
+        FakeEngine::speakFor(0);
+        runner.run(fake("inner"));
+        runner.stopSpeech();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    runner.run(fake("outer"));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM"])"));
+}
+
+TEST(QtProcessRunner, StopLeavesTheConverterAlone) {
+    FakeEngine engine;
+    FakeEngine::speakFor(300);
+    QtProcessRunner runner;
+    QTimer::singleShot(50, [&] { runner.stopSpeech(); });
+    runner.run({FakeEngine::program(), {"-k", "in"}, {}, false});
+    EXPECT_EQ(engine.lines(), (std::vector<std::string>{R"(["-k","in"])"}));
+}
+
+TEST(QtProcessRunner, DetachedPhraseSurvivesTheRunner) {
+    FakeEngine engine;
+    const std::string done = (engine.dir() / "done").string();
+    {
+        QtProcessRunner runner;
+        ASSERT_TRUE(runner.startDetached({"/bin/sh", {"-c", "sleep 0.3; echo gxis > \"$0\"", done}, {}, true})
+                        .started);
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!std::filesystem::exists(done) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(std::filesystem::exists(done));
+}
+
+TEST(QtProcessRunner, StopReachesADetachedPhrase) {
+    FakeEngine engine;
+    FakeEngine::speakFor(10000);
+    QtProcessRunner runner;
+    ASSERT_TRUE(runner.startDetached(fake("gxis")).started);
+    ASSERT_TRUE(engine.waitForLines(1));
+    runner.stopSpeech();
+    ASSERT_TRUE(engine.waitForLines(2));
+    EXPECT_EQ(engine.lines()[1], R"(["SIGTERM"])");
+}
+
+TEST(QtProcessRunner, MissingProgramGivesAnErrorText) {
+    QtProcessRunner runner;
+    const ProcessOutcome outcome = runner.run({"/nonexistent/espeak-ng", {"--", "kato"}, {}, true});
+    EXPECT_FALSE(outcome.started);
+    EXPECT_FALSE(outcome.error.empty());
+    EXPECT_FALSE(runner.startDetached({"/nonexistent/espeak-ng", {}, {}, true}).started);
+    runner.stopSpeech();  // nothing runs
+}
+
+TEST(QtProcessRunner, FailingOrKilledProgramsEndTheWaitNormally) {
+    QtProcessRunner runner;
+    EXPECT_TRUE(runner.run({"/bin/false", {}, {}, false}).started);
+    EXPECT_TRUE(runner.run({"/bin/sh", {"-c", "kill -KILL $$"}, {}, false}).started);
+}
+
+TEST(QtProcessRunner, StandardOutputGoesIntoTheFile) {
+    FakeEngine engine;
+    const std::string out = (engine.dir() / "out.txt").string();
+    QtProcessRunner runner;
+    EXPECT_TRUE(runner.run({"/bin/echo", {"kana"}, out, false}).started);
+    std::ifstream in(out);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "kana");
+}
+
+}  // namespace
+}  // namespace mirta7
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

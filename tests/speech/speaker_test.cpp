@@ -1,0 +1,171 @@
+#include "mirta7/speech/speaker.h"
+
+#include <gtest/gtest.h>
+
+#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/speech/speech_actions.h"
+
+namespace mirta7 {
+namespace {
+
+using Args = std::vector<std::string>;
+
+class MemoryView final : public ResultView {
+  public:
+    std::u16string text() const override { return text_; }
+    void setText(const std::u16string& text) override { text_ = text; }
+    int selectionStart() const override { return start; }
+    int selectionLength() const override { return length; }
+    void select(int s, int l) override { start = s, length = l; }
+    void setCaret(int pos) override { start = pos, length = 0; }
+    void focus() override { ++focusCount; }
+
+    int start = 0;
+    int length = 0;
+    int focusCount = 0;
+
+  private:
+    std::u16string text_;
+};
+
+class SpeakerTest : public ::testing::Test {
+  protected:
+    SpeakerTest() { state.espeakPath = "/usr/bin/espeak-ng"; }
+
+    std::vector<Args> spokenArgs() const {
+        std::vector<Args> all;
+        for (const auto& r : runner.records) all.push_back(r.command.args);
+        return all;
+    }
+
+    RecordingProcessRunner runner;
+    SpeechState state;
+    Speaker speaker{runner, state};
+    MemoryView view;
+};
+
+TEST_F(SpeakerTest, SpeakTextWaitsForOneEngineProcess) {
+    EXPECT_TRUE(speaker.speakText(u"kato", u"eo"));
+    ASSERT_EQ(runner.records.size(), 1u);
+    EXPECT_FALSE(runner.records[0].detached);
+    EXPECT_EQ(runner.records[0].command.program, "/usr/bin/espeak-ng");
+    EXPECT_TRUE(runner.records[0].command.isSpeech);
+
+    EXPECT_FALSE(speaker.speakText(u"   ", u"eo"));
+    EXPECT_FALSE(speaker.speakText(u"\r\n", u"eo"));
+    state.stopFlag = kStopped;
+    EXPECT_FALSE(speaker.speakText(u"kato", u"eo"));
+    EXPECT_EQ(runner.records.size(), 1u);
+}
+
+TEST_F(SpeakerTest, GreetingWaitsAndFixedPhrasesDoNot) {
+    speaker.greet();
+    speaker.sayFixed(u"gxis", u"eo");
+    ASSERT_EQ(runner.records.size(), 2u);
+    EXPECT_FALSE(runner.records[0].detached);
+    EXPECT_EQ(runner.records[0].command.args, (Args{"-v", "eo", "--", "bonvenon "}));
+    EXPECT_TRUE(runner.records[1].detached);
+    EXPECT_EQ(runner.records[1].command.args, (Args{"-v", "eo", "--", "gxis"}));
+}
+
+TEST_F(SpeakerTest, ObserverSeesTheCommandLineText) {
+    std::vector<std::u16string> lines;
+    speaker.setUtteranceObserver([&](const Utterance& u) { lines.push_back(commandLineText(u)); });
+    speaker.greet();
+    speaker.speakText(u"kato", u"eo");
+    EXPECT_EQ(lines, (std::vector<std::u16string>{u"/usr/bin/espeak-ng -v eo \"bonvenon \"",
+                                                  u"/usr/bin/espeak-ng  -v eo \"kato\""}));
+}
+
+TEST_F(SpeakerTest, StartFailureReachesTheHandler) {
+    runner.failWith = "No such file or directory";
+    std::vector<std::string> errors;
+    speaker.setStartFailureHandler([&](const std::string& error) { errors.push_back(error); });
+    EXPECT_FALSE(speaker.speakText(u"kato", u"eo"));
+    speaker.sayFixed(u"gxis", u"eo");  // a fixed phrase that fails is not worth a message
+    EXPECT_EQ(errors, (std::vector<std::string>{"No such file or directory"}));
+}
+
+TEST_F(SpeakerTest, SpeakMixedSpeaksBracketsLowerAndTracksMarkupMode) {
+    std::vector<int> modeDuringRun;
+    runner.duringRun = [&](const ProcessCommand&) { modeDuringRun.push_back(state.markupMode); };
+    speaker.speakMixed(u"bona (tre) libro", u"eo");
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "bona"},
+                                               {"-v", "eo", "-p", "30", "--", "tre"},
+                                               {"-v", "eo", "--", "libro"}}));
+    EXPECT_EQ(modeDuringRun, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(state.markupMode, 0);
+
+    runner.records.clear();
+    speaker.speakMixed(u"vidu (p. 5", u"eo");
+    EXPECT_EQ(spokenArgs(),
+              (std::vector<Args>{{"-v", "eo", "--", "vidu"}, {"-v", "eo", "-p", "30", "--", "p. 5"}}));
+    EXPECT_EQ(state.markupMode, 1);
+}
+
+TEST_F(SpeakerTest, SpeakMixedSpellsAcronymsAndPauses) {
+    speaker.speakMixed(u"UEA  kaj\tTV, ()", u"eo");
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "U E A ,  kaj,  T V, "}}));
+}
+
+TEST_F(SpeakerTest, SpellOutUsesTheEnglishVoice) {
+    speaker.spellOut(u"c^u");
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "en", "--", ",    c,    hat ,    u"}}));
+    runner.records.clear();
+    speaker.spellOut(u"");
+    EXPECT_TRUE(runner.records.empty());
+}
+
+TEST_F(SpeakerTest, StopLeavesTheCaretAtTheHighlightedUtterance) {
+    view.select(12, 7);
+    EXPECT_EQ(stopReading(speaker, view), 12);
+    EXPECT_EQ(state.stopFlag, kStopped);
+    EXPECT_EQ(runner.stopCount, 1);
+    EXPECT_EQ(view.start, 12);
+    EXPECT_EQ(view.length, 0);
+}
+
+TEST_F(SpeakerTest, StopDuringAWaitEndsTheRestOfTheLine) {
+    runner.duringRun = [&](const ProcessCommand&) {
+        if (runner.records.size() == 1) stopReading(speaker, view);
+    };
+    speaker.speakMixed(u"bona (tre) libro", u"eo");
+    EXPECT_EQ(runner.records.size(), 1u);
+    EXPECT_EQ(state.markupMode, 0);  // the walk still passes the closed bracket
+}
+
+TEST_F(SpeakerTest, SpellButtonWithoutAWordOnlyFocuses) {
+    spellClick(speaker, view);
+    EXPECT_TRUE(runner.records.empty());
+    EXPECT_EQ(runner.stopCount, 0);
+    EXPECT_EQ(view.focusCount, 1);
+}
+
+TEST_F(SpeakerTest, SpellButtonSaysAndSpellsTheWord) {
+    state.spellWord = u"s^ip";
+    spellClick(speaker, view);
+    EXPECT_EQ(runner.stopCount, 1);
+    EXPECT_EQ(state.stopFlag, 0);
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "sxip"},
+                                               {"-v", "en", "--", ",    s,    hat ,    i,    p"}}));
+    EXPECT_EQ(view.focusCount, 1);
+}
+
+TEST_F(SpeakerTest, SpellButtonDuringAReadingLetsTheReadingGoOn) {
+    state.spellWord = u"a b";
+    bool clicked = false;
+    runner.duringRun = [&](const ProcessCommand&) {
+        if (clicked) return;
+        clicked = true;
+        spellClick(speaker, view);
+    };
+    speaker.speakMixed(u"unu (du) tri", u"eo");
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "unu"},
+                                               {"-v", "eo", "--", "a b"},
+                                               {"-v", "en", "--", ",    a,    space ,    b"},
+                                               {"-v", "eo", "-p", "30", "--", "du"},
+                                               {"-v", "eo", "--", "tri"}}));
+}
+
+}  // namespace
+}  // namespace mirta7
