@@ -2,8 +2,12 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <iterator>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace common {
@@ -26,109 +30,139 @@ Iconv openIconv(const char* to, const char* from) {
     return Iconv(cd);
 }
 
-bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+iconv_t handle(const Iconv& cd) { return static_cast<iconv_t>(cd.get()); }
 
-char16_t utf16At(const char* p) {
-    return static_cast<char16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);
-}
+bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
 /// Decodes a run of sequences of `width` bytes each, every one giving one UTF-16 unit, into `out`
 /// (kNoChar where iconv refuses one). One iconv call covers every stretch of valid sequences.
-void decodeRun(iconv_t cd, const std::string& in, std::size_t width, char16_t* out) {
-    std::size_t done = 0;  // sequences handled
+void decodeRun(iconv_t cd, std::string in, std::size_t width, char16_t* out) {
     const std::size_t count = in.size() / width;
+    std::size_t done = 0;  // sequences handled
     while (done < count) {
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        char* inPtr = const_cast<char*>(in.data()) + done * width;
+        char* inPtr = in.data() + done * width;
         std::size_t inLeft = in.size() - done * width;
         char buffer[2 * 256];
         char* outPtr = buffer;
         std::size_t outLeft = sizeof buffer;
         const bool stopped = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1);
         const std::size_t converted = static_cast<std::size_t>(outPtr - buffer) / 2;
-        for (std::size_t k = 0; k < converted; ++k) out[done + k] = utf16At(buffer + 2 * k);
+        for (std::size_t k = 0; k < converted; ++k) {
+            out[done + k] = static_cast<char16_t>(static_cast<unsigned char>(buffer[2 * k]) |
+                                                  static_cast<unsigned char>(buffer[2 * k + 1]) << 8);
+        }
         done += converted;
         if (stopped && done < count) out[done++] = kNoChar;
     }
 }
 
-// Characters outside the code page that iconv still writes as a CP932 code (the older Shift-JIS
-// mappings: yen sign, overline, wave dash, ...). They are asked of iconv one by one.
-constexpr char16_t kCompatibilityCharacters[] = {0x00A2, 0x00A3, 0x00A5, 0x00AC, 0x2014,
-                                                 0x2016, 0x203E, 0x2212, 0x301C};
+// The tables are filled from iconv as they are needed: the single bytes at once, one row of two-byte
+// codes at a time for decoding, one character at a time for encoding. A short text thus costs a few
+// iconv calls, a whole dictionary about a millisecond; after that no iconv call is made.
+class Codec {
+  public:
+    constexpr Codec() = default;
 
-// The tables are built once per process from iconv (about a millisecond); decoding and encoding then
-// never call iconv again.
-struct Tables {
-    std::array<char16_t, 256> single{};
-    std::array<char16_t, 0x10000> pair{};  // index: lead * 256 + trail
-    std::array<std::uint16_t, 0x10000> code{};
-
-    Tables() {
-        single.fill(kNoChar);
-        pair.fill(kNoChar);
-        code.fill(kNoCode);
-        const Iconv decoder = openIconv("UTF-16LE", "CP932");
-        const auto cd = static_cast<iconv_t>(decoder.get());
-        for (unsigned b = 0; b < 256; ++b) {
-            if (isCp932LeadByte(static_cast<unsigned char>(b))) continue;
-            decodeRun(cd, std::string(1, static_cast<char>(b)), 1, &single[b]);
-        }
-        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!isCp932LeadByte(static_cast<unsigned char>(lead))) continue;
-            std::string row;
-            for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
-                row += static_cast<char>(lead);
-                row += static_cast<char>(trail);
-            }
-            decodeRun(cd, row, 2, &pair[lead << 8 | 0x40]);
-        }
-        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) pair[lead << 8 | 0x7F] = kNoChar;
-        buildCodes();
+    char16_t single(unsigned char b) {
+        if (!singlesReady_.load(std::memory_order_acquire)) fillSingles();
+        return single_[b];
     }
 
-    // A character with two codes takes the lowest one outside rows 0xED and 0xEE (those rows repeat
-    // the IBM extension): the choice of Windows and of iconv alike.
-    void buildCodes() {
-        const auto assign = [this](char16_t c, std::uint16_t value) {
-            if (c != kNoChar && code[c] == kNoCode) code[c] = value;
-        };
-        for (unsigned b = 0; b < 256; ++b) assign(single[b], static_cast<std::uint16_t>(b));
-        for (const bool repeatedRows : {false, true}) {
-            for (unsigned value = 0x8140; value <= 0xFCFC; ++value) {
-                const bool repeated = (value >> 8) == 0xED || (value >> 8) == 0xEE;
-                if (repeated == repeatedRows) assign(pair[value], static_cast<std::uint16_t>(value));
-            }
+    char16_t pair(unsigned char lead, unsigned char trail) {
+        if (!rowReady_[lead].load(std::memory_order_acquire)) fillRow(lead);
+        return pair_[lead << 8 | trail];
+    }
+
+    /// The code of a character, or kNoCode.
+    std::uint16_t code(char16_t c) {
+        std::uint16_t stored = code_[c].load(std::memory_order_relaxed);
+        if (stored == 0) stored = fillCode(c);
+        return static_cast<std::uint16_t>(stored == kNoCode ? kNoCode : stored - 1);
+    }
+
+  private:
+    // Called with the mutex held.
+    void openDescriptors() {
+        if (!decoder_) decoder_ = openIconv("UTF-16LE", "CP932");
+        if (!encoder_) encoder_ = openIconv("CP932", "UTF-16LE");
+    }
+
+    void fillSingles() {
+        const std::lock_guard lock(mutex_);
+        if (singlesReady_.load(std::memory_order_relaxed)) return;
+        openDescriptors();
+        std::string bytes;
+        for (unsigned b = 0; b < 256; ++b) {
+            if (!isCp932LeadByte(static_cast<unsigned char>(b))) bytes += static_cast<char>(b);
         }
-        const Iconv encoder = openIconv("CP932", "UTF-16LE");
-        for (const char16_t c : kCompatibilityCharacters) {
-            iconv(static_cast<iconv_t>(encoder.get()), nullptr, nullptr, nullptr, nullptr);
+        std::array<char16_t, 256> decoded{};
+        decodeRun(handle(decoder_), bytes, 1, decoded.data());
+        std::fill(std::begin(single_), std::end(single_), kNoChar);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            single_[static_cast<unsigned char>(bytes[i])] = decoded[i];
+        singlesReady_.store(true, std::memory_order_release);
+    }
+
+    void fillRow(unsigned char lead) {
+        const std::lock_guard lock(mutex_);
+        if (rowReady_[lead].load(std::memory_order_relaxed)) return;
+        openDescriptors();
+        std::string row;
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            row += static_cast<char>(lead);
+            row += static_cast<char>(trail);
+        }
+        decodeRun(handle(decoder_), row, 2, &pair_[lead << 8 | 0x40]);
+        pair_[lead << 8 | 0x7F] = kNoChar;
+        rowReady_[lead].store(true, std::memory_order_release);
+    }
+
+    // iconv's encoder is the reference: it also writes the usual one-way equivalents (U+00A5 as 0x5C,
+    // U+2212 as 0x817C) and picks one code for a character with two (the IBM form of the NEC-selected
+    // kanji).
+    std::uint16_t fillCode(char16_t c) {
+        const std::lock_guard lock(mutex_);
+        openDescriptors();
+        std::uint16_t stored = kNoCode;
+        if (c < 0xD800 || c > 0xDFFF) {
+            iconv(handle(encoder_), nullptr, nullptr, nullptr, nullptr);
             char in[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
             char out[4];
             char* inPtr = in;
             char* outPtr = out;
-            std::size_t inLeft = 2, outLeft = sizeof out;
-            if (iconv(static_cast<iconv_t>(encoder.get()), &inPtr, &inLeft, &outPtr, &outLeft) ==
-                static_cast<std::size_t>(-1)) {
-                continue;
+            std::size_t inLeft = sizeof in, outLeft = sizeof out;
+            if (iconv(handle(encoder_), &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1)) {
+                const auto byte = [&](int k) { return static_cast<unsigned char>(out[k]); };
+                const unsigned value = outPtr - out == 1 ? byte(0) : (byte(0) << 8 | byte(1));
+                stored = static_cast<std::uint16_t>(value + 1);
             }
-            const auto byte = [&](int k) { return static_cast<unsigned char>(out[k]); };
-            code[c] = outPtr - out == 1 ? byte(0) : static_cast<std::uint16_t>(byte(0) << 8 | byte(1));
         }
+        code_[c].store(stored, std::memory_order_relaxed);
+        return stored;
     }
+
+    std::mutex mutex_;  // guards the iconv descriptors and the filling of the tables
+    Iconv decoder_;
+    Iconv encoder_;
+    std::atomic<bool> singlesReady_{false};
+    char16_t single_[256]{};
+    std::array<std::atomic<bool>, 256> rowReady_{};
+    char16_t pair_[0x10000]{};                                // index: lead * 256 + trail
+    std::array<std::atomic<std::uint16_t>, 0x10000> code_{};  // 0: not asked yet; else code + 1, or kNoCode
 };
 
-const Tables& tables() {
-    static const auto instance = std::make_unique<const Tables>();
-    return *instance;
-}
+// Zero-initialised static storage: a page of the tables is touched only once it fills.
+constinit Codec gCodec;
+
+Codec& codec() { return gCodec; }
 
 }  // namespace
 
 bool isCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
 std::u16string decodeCp932(std::string_view bytes) {
-    const Tables& t = tables();
+    Codec& c = codec();
     std::u16string out;
     out.resize(bytes.size());
     std::size_t n = 0;
@@ -136,36 +170,36 @@ std::u16string decodeCp932(std::string_view bytes) {
     const std::size_t size = bytes.size();
     for (std::size_t i = 0; i < size;) {
         const unsigned char b = p[i];
-        char16_t c;
+        char16_t decoded;
         if (!isCp932LeadByte(b)) {
-            c = t.single[b];
+            decoded = c.single(b);
             ++i;
         } else if (i + 1 < size && isTrailByte(p[i + 1])) {
-            c = t.pair[b << 8 | p[i + 1]];
+            decoded = c.pair(b, p[i + 1]);
             i += 2;
         } else {
             // A lead byte without a trail byte is one bad sequence; the byte after it is read on its own.
-            c = kNoChar;
+            decoded = kNoChar;
             ++i;
         }
-        out[n++] = c == kNoChar ? kReplacement : c;
+        out[n++] = decoded == kNoChar ? kReplacement : decoded;
     }
     out.resize(n);
     return out;
 }
 
 std::string encodeCp932(std::u16string_view text) {
-    const Tables& t = tables();
+    Codec& c = codec();
     std::string out;
     out.reserve(text.size() * 2);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
+        const char16_t ch = text[i];
         // A surrogate pair is one character outside the code page: one "?".
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        if (ch >= 0xD800 && ch <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
             ++i;
         }
-        const std::uint16_t code = t.code[c];
+        const std::uint16_t code = c.code(ch);
         if (code == kNoCode) {
             out += '?';
         } else if (code > 0xFF) {
@@ -179,7 +213,7 @@ std::string encodeCp932(std::u16string_view text) {
 }
 
 std::optional<std::uint16_t> cp932Code(char16_t c) {
-    const std::uint16_t code = tables().code[c];
+    const std::uint16_t code = codec().code(c);
     if (code == kNoCode) return std::nullopt;
     return code;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The Japanese-locale string mapping the program was written around (kana, width and case), as our own tables.
+// The Japanese-locale string mapping the program was written around (kana, width and case), as our own
+// tables.
 
 #include <cstdint>
 #include <optional>

@@ -4,6 +4,8 @@
 #include <iconv.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace common {
 namespace {
@@ -118,6 +120,33 @@ TEST(Cp932, EveryDecodedCharacterEncodesBackToAValidCode) {
             EXPECT_NE(back, "?");
             EXPECT_EQ(decodeCp932(back), text);
         }
+    }
+}
+
+TEST(Cp932, TablesFillSafelyFromSeveralThreads) {
+    // Every two-byte code and every character, asked for at once from four threads as the tables fill.
+    std::string bytes;
+    for (unsigned lead = 0xFC; lead >= 0x81; --lead) {
+        for (unsigned trail = 0x40; trail <= 0xFC; ++trail) {
+            bytes += static_cast<char>(lead);
+            bytes += static_cast<char>(trail);
+        }
+    }
+    std::u16string characters;
+    for (unsigned c = 0xFFFF; c > 0; --c) characters += static_cast<char16_t>(c);
+    std::vector<std::u16string> decoded(4);
+    std::vector<std::string> encoded(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            decoded[t] = decodeCp932(bytes);
+            encoded[t] = encodeCp932(characters);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t t = 1; t < 4; ++t) {
+        EXPECT_EQ(decoded[t], decoded[0]);
+        EXPECT_EQ(encoded[t], encoded[0]);
     }
 }
 

@@ -1,0 +1,273 @@
+// Runs the built program on the fixtures of data/ and compares standard output bytes, standard error text
+// and exit code.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace yomitori {
+namespace {
+
+const std::string kProgram = YOMITORI_PROGRAM;
+const std::string kData = YOMITORI_TEST_DATA;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string fixture(const std::string& name) {
+    return name.empty() ? std::string() : readFile(kData + "/" + name);
+}
+
+enum class Input { kNone, kConsole, kFile };
+
+struct Result {
+    std::string out, err;
+    int exitCode = -1;
+};
+
+/// Runs the program in the data folder with the arguments; its standard input is /dev/null, a terminal or
+/// the given file; `environment` entries ("NAME=value") are added; its standard output goes to
+/// `outputPath` when one is given.
+Result run(const std::vector<std::string>& arguments, Input input = Input::kNone,
+           const std::string& inputFile = {}, const std::vector<std::string>& environment = {},
+           const std::string& outputPath = {}) {
+    char outName[] = "/tmp/yomitori-out-XXXXXX";
+    char errName[] = "/tmp/yomitori-err-XXXXXX";
+    const int outFd = ::mkstemp(outName);
+    const int errFd = ::mkstemp(errName);
+    int console = -1;
+    std::string consoleName;
+    if (input == Input::kConsole) {
+        console = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ::grantpt(console);
+        ::unlockpt(console);
+        consoleName = ::ptsname(console);
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const std::string in = input == Input::kConsole ? consoleName
+                               : input == Input::kFile  ? inputFile
+                                                        : std::string("/dev/null");
+        const int inFd = ::open(in.c_str(), O_RDONLY | O_NOCTTY);
+        ::dup2(inFd, STDIN_FILENO);
+        ::dup2(outputPath.empty() ? outFd : ::open(outputPath.c_str(), O_WRONLY), STDOUT_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
+        if (::chdir(kData.c_str()) != 0) ::_exit(126);
+        for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
+        std::vector<char*> argv = {const_cast<char*>(kProgram.c_str())};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(kProgram.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (console >= 0) ::close(console);
+    ::close(outFd);
+    ::close(errFd);
+    Result result{readFile(outName), readFile(errName), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    ::unlink(outName);
+    ::unlink(errName);
+    return result;
+}
+
+const std::string kUsage =
+    "Yomitori ver 1.0 -- 漢字 -> かな --\n"
+    "Usage: yomitori [-options] (infile) (infile2)...\n"
+    "Options:\n"
+    "\t-g -G: ひらがな\n"
+    "\t-k -K: カタカナ\n"
+    "\t-z -Z: 全角\n"
+    "\t-h -H: 半角\n"
+    "\t-u -U: 英小文字を大文字へ\n"
+    "\t-l -L: 英大文字を小文字へ\n"
+    "\t-a -A: 1行まとめて変換\n";
+const std::string kStdin = "** 標準入力になります。 **\n";
+std::string notFound(const std::string& name) { return "ファイル(" + name + ")が見つかりません。\n"; }
+
+struct ProgramCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    Input input;
+    std::string inputFixture;
+    std::vector<std::string> expectedOut;  // fixtures whose bytes follow each other on standard output
+    std::string expectedErr;
+    int exitCode;
+};
+
+const ProgramCase kCases[] = {
+    {"a file: kanji read, CR LF and LF lines end in CR LF, the last line keeps its missing line feed",
+     {"sample.txt"},
+     Input::kNone,
+     "",
+     {"sample.out"},
+     "",
+     0},
+    {"-k", {"-k", "sample.txt"}, Input::kNone, "", {"sample-k.out"}, "", 0},
+    {"-K and -k with more letters are -k",
+     {"-Kx", "sample.txt", "-kana"},
+     Input::kNone,
+     "",
+     {"sample-k.out"},
+     "",
+     0},
+    {"/k is -k and is never opened", {"/k", "sample.txt"}, Input::kNone, "", {"sample-k.out"}, "", 0},
+    {"an absolute file name is a file",
+     {"-k", kData + "/sample.txt"},
+     Input::kNone,
+     "",
+     {"sample-k.out"},
+     "",
+     0},
+    {"-a reads each line whole", {"-a", "sample.txt"}, Input::kNone, "", {"sample.out"}, "", 0},
+    {"-h: half-width katakana", {"-h", "sample.txt"}, Input::kNone, "", {"sample-h.out"}, "", 0},
+    {"-h: hiragana and katakana both to half width",
+     {"-h", "plain.txt"},
+     Input::kNone,
+     "",
+     {"plain-h.out"},
+     "",
+     0},
+    {"-z", {"-z", "plain.txt"}, Input::kNone, "", {"plain-z.out"}, "", 0},
+    {"-u", {"-U", "plain.txt"}, Input::kNone, "", {"plain-u.out"}, "", 0},
+    {"no kanji, no mapping: unchanged", {"plain.txt"}, Input::kNone, "", {"plain.out"}, "", 0},
+    {"hiragana with katakana: no output at all",
+     {"-g", "-k", "sample.txt", "plain.txt"},
+     Input::kNone,
+     "",
+     {},
+     "",
+     0},
+    {"-g with -h: no output at all", {"-g", "-h", "sample.txt"}, Input::kNone, "", {}, "", 0},
+    {"an empty file gives nothing", {"empty.txt"}, Input::kNone, "", {}, "", 0},
+    {"0x1A ends the input", {"eof.txt"}, Input::kNone, "", {"eof.out"}, "", 0},
+    {"invalid bytes, a zero byte and a lead byte at the end pass",
+     {"bad.txt"},
+     Input::kNone,
+     "",
+     {"bad.out"},
+     "",
+     0},
+    {"mapping turns invalid bytes into ?", {"-k", "bad.txt"}, Input::kNone, "", {"bad-k.out"}, "", 0},
+    {"the middle of three files is missing",
+     {"sample.txt", "missing.txt", "plain.txt"},
+     Input::kNone,
+     "",
+     {"sample.out", "plain.out"},
+     notFound("missing.txt"),
+     0},
+    {"the same file twice is converted twice",
+     {"plain.txt", "plain.txt"},
+     Input::kNone,
+     "",
+     {"plain.out", "plain.out"},
+     "",
+     0},
+    {"a directory cannot be opened as a file",
+     {".", "plain.txt"},
+     Input::kNone,
+     "",
+     {"plain.out"},
+     notFound("."),
+     0},
+    {"unknown options: usage once each, no file opened",
+     {"-k", "-q", "missing.txt", "-", "/x"},
+     Input::kNone,
+     "",
+     {},
+     kUsage + kUsage + kUsage,
+     1},
+    {"standard input from a file", {}, Input::kFile, "sample.txt", {"sample.out"}, kStdin, 0},
+    {"-k with standard input from a file", {"-k"}, Input::kFile, "sample.txt", {"sample-k.out"}, kStdin, 0},
+    {"standard input from the console: usage", {}, Input::kConsole, "", {}, kUsage, 1},
+    {"-k with standard input from the console: usage", {"-k"}, Input::kConsole, "", {}, kUsage, 1},
+    {"a file named while standard input is the console",
+     {"plain.txt"},
+     Input::kConsole,
+     "",
+     {"plain.out"},
+     "",
+     0},
+};
+
+TEST(Program, Fixtures) {
+    for (const ProgramCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const Result result =
+            run(c.arguments, c.input, c.inputFixture.empty() ? "" : kData + "/" + c.inputFixture);
+        std::string expected;
+        for (const std::string& name : c.expectedOut) expected += fixture(name);
+        EXPECT_EQ(result.out, expected);
+        EXPECT_EQ(result.err, c.expectedErr);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+    }
+}
+
+TEST(Program, WithoutMecabDictionary) {
+    char rc[] = "/tmp/yomitori-mecabrc-XXXXXX";
+    const int fd = ::mkstemp(rc);
+    const std::string contents = "dicdir = /nonexistent/mecab/dic\n";
+    ASSERT_EQ(::write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
+    ::close(fd);
+    const Result result = run({"-k", "sample.txt"}, Input::kNone, "", {std::string("MECABRC=") + rc});
+    ::unlink(rc);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "変換にはMeCab (日本語辞書) が必要となります。\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(Program, OutputThatCannotBeWrittenIsNoSuccess) {
+    const Result result = run({"sample.txt"}, Input::kNone, "", {}, "/dev/full");
+    EXPECT_EQ(result.err, "標準出力に書き込めませんでした。\n");
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(Program, UnreadableFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    char name[] = "/tmp/yomitori-unreadable-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ::close(fd);
+    ::chmod(name, 0);
+    const Result result = run({name, "plain.txt"});
+    ::unlink(name);
+    EXPECT_EQ(result.out, fixture("plain.out"));
+    EXPECT_EQ(result.err, notFound(name));
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(Program, OneMegabyteLine) {
+    // Pieces of 4095 bytes may cut a kanji run or a character in two; nothing else is lost.
+    // "かな漢字 " in CP932 among ASCII letters
+    const std::string unit = std::string(40, 'x') + "\x82\xa9\x82\xc8\x8a\xbf\x8e\x9a ";
+    std::string line;
+    while (line.size() < (1 << 20)) line += unit;
+    char name[] = "/tmp/yomitori-long-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ASSERT_EQ(::write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    ASSERT_EQ(::write(fd, "\n", 1), 1);
+    ::close(fd);
+    const Result result = run({name});
+    ::unlink(name);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_GT(result.out.size(), line.size());
+    EXPECT_EQ(result.out.substr(result.out.size() - 2), "\r\n");
+    EXPECT_EQ(result.out.find('\n'), result.out.size() - 1);            // still one line
+    EXPECT_EQ(result.out.find("\x8a\xbf\x8e\x9a"), std::string::npos);  // every whole 漢字 was read
+}
+
+}  // namespace
+}  // namespace yomitori
