@@ -1,0 +1,202 @@
+// What the window keeps on disk (settings, memo) and how start-up meets missing or busy resources.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QUrl>
+
+#include "app_fixture.h"
+
+using namespace mirta7;
+using namespace mirta7::test;
+
+/// Receives what the editor item asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class WindowFilesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void settingsMenusWriteAtOnceAndSurviveARestart();
+    void checkBoxWritesEachTime();
+    void memoAcrossTwoRuns();
+    void memoThatCannotBeWritten();
+    void editorOpensTheMemo();
+    void missingDictionaryIsToldAndTolerated();
+    void missingEngineOrConverterEndsTheProgram();
+    void secondCopyEndsSilently();
+};
+
+namespace {
+
+void trigger(RunningApp& run, const char* action) {
+    QAction* item = run.window().findChild<QAction*>(QString::fromLatin1(action));
+    QVERIFY2(item != nullptr, action);
+    item->trigger();
+}
+
+void search(RunningApp& run, const QString& text) {
+    run.control<QLineEdit>("Text2")->setText(text);
+    QTest::keyClick(run.control<QLineEdit>("Text2"), Qt::Key_Return);
+}
+
+}  // namespace
+
+void WindowFilesTest::settingsMenusWriteAtOnceAndSurviveARestart() {
+    AppHome home;
+    {
+        RunningApp run;
+        QVERIFY(run.started);
+        QCOMPARE(run.window().windowTitle(), QStringLiteral("MIRTA7 (Ver.2.1)    speed=175  pitch=50"));
+        QVERIFY(run.control<QCheckBox>("jidouchk")->isChecked());
+        QVERIFY(!run.control<QCheckBox>("CheckZ")->isChecked());
+        QVERIFY(!QFile::exists(home.settingsFile()));  // nothing is written before a choice
+
+        trigger(run, "hayasa_6");
+        QCOMPARE(fileContent(home.settingsFile()), QByteArray("[MIRTA7]\nspeed=180\n"));
+        QCOMPARE(run.window().windowTitle(), QStringLiteral("MIRTA7 (Ver.2.1)    speed=180  pitch=50"));
+        QVERIFY(run.app().speechState().speechRate == u"180");
+        trigger(run, "pitchm_4");
+        QVERIFY(run.window().windowTitle().endsWith(QStringLiteral("speed=180  pitch=90")));
+        trigger(run, "setteiMJ_0");
+        QVERIFY(!run.control<QCheckBox>("jidouchk")->isChecked());
+        QCOMPARE(fileContent(home.settingsFile()), QByteArray("[MIRTA7]\nspeed=180\npitch=90\nyomu=0\n"));
+
+        QFile::remove(home.settingsFile());
+        trigger(run, "setteiMJ_0");  // the box does not change: nothing is written
+        QVERIFY(!QFile::exists(home.settingsFile()));
+        trigger(run, "setteiMJ_1");
+        QCOMPARE(fileContent(home.settingsFile()), QByteArray("[MIRTA7]\nyomu=1\n"));
+        trigger(run, "hayasa_6");
+        trigger(run, "pitchm_4");
+        trigger(run, "setteiMJ_0");
+    }
+    RunningApp restarted;
+    QVERIFY(restarted.started);
+    QCOMPARE(restarted.window().windowTitle(), QStringLiteral("MIRTA7 (Ver.2.1)    speed=180  pitch=90"));
+    QVERIFY(!restarted.control<QCheckBox>("jidouchk")->isChecked());
+    // The new values reach the engine: the greeting of the second run is still the fixed phrase.
+    QCOMPARE(home.timesSaid(QStringLiteral("bonvenon ")), 2);
+}
+
+void WindowFilesTest::checkBoxWritesEachTime() {
+    AppHome home;
+    RunningApp run;
+    QVERIFY(run.started);
+    auto* box = run.control<QCheckBox>("jidouchk");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(fileContent(home.settingsFile()).contains("yomu=0"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(fileContent(home.settingsFile()).contains("yomu=1"));
+}
+
+void WindowFilesTest::memoAcrossTwoRuns() {
+    AppHome home;
+    {
+        RunningApp run;
+        QVERIFY(run.started);
+        trigger(run, "hozonM");  // an empty box: nothing written, nothing said
+        QVERIFY(!QFile::exists(home.memoFile()));
+        QCOMPARE(home.timesSaid(QStringLiteral("hozon simasita.")), 0);
+
+        search(run, QStringLiteral("bona"));
+        trigger(run, "hozonM");
+        search(run, QStringLiteral("nenio"));
+        trigger(run, "hozonM");
+        QCOMPARE(QString::fromUtf8(fileContent(home.memoFile())),
+                 QStringLiteral("bona:良い, よい\r\n\r\n見つかりません\r\n\r\n"));
+        QTRY_COMPARE(home.timesSaid(QStringLiteral("hozon simasita.")), 2);
+    }
+    RunningApp second;
+    QVERIFY(second.started);
+    search(second, QStringLiteral("domo"));
+    trigger(second, "hozonM");
+    QCOMPARE(QString::fromUtf8(fileContent(home.memoFile())), QStringLiteral("domo:家, いえ\r\n\r\n"));
+}
+
+void WindowFilesTest::memoThatCannotBeWritten() {
+    AppHome home;
+    QDir(home.path(QStringLiteral("data"))).rmdir(QStringLiteral("mirta7"));
+    QFile blocker(home.path(QStringLiteral("data/mirta7")));  // a file where the memo's folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    RunningApp run;
+    QVERIFY(run.started);
+    search(run, QStringLiteral("bona"));
+    trigger(run, "hozonM");
+    QCOMPARE(run.messages.size(), 1);
+    QVERIFY(run.messages.front().contains(QStringLiteral("mirtamemo.txt")));
+    QTest::qWait(200);
+    QCOMPARE(home.timesSaid(QStringLiteral("hozon simasita.")), 0);
+}
+
+void WindowFilesTest::editorOpensTheMemo() {
+    AppHome home;
+    RunningApp run;
+    QVERIFY(run.started);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    trigger(run, "editerM");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(home.memoFile())});
+}
+
+void WindowFilesTest::missingDictionaryIsToldAndTolerated() {
+    AppHome home;
+    AppOptions options;
+    options.dictionary = home.path(QStringLiteral("nowhere/mirta7dic.txt")).toStdString();
+    RunningApp run(options);
+    QVERIFY(run.started);
+    QCOMPARE(run.messages.size(), 1);
+    QVERIFY(run.endCodes.empty());
+    QCOMPARE(home.timesSaid(QStringLiteral("bonvenon ")), 1);
+    search(run, QStringLiteral("bona"));
+    QCOMPARE(run.window().resultView().text(), std::u16string(u"見つかりません\r\n"));
+}
+
+void WindowFilesTest::missingEngineOrConverterEndsTheProgram() {
+    struct Case {
+        const char* name;
+        bool engine, converter;
+    } const cases[] = {{"no engine", false, true}, {"no converter", true, false}};
+    for (const Case& c : cases) {
+        qInfo("%s", c.name);
+        AppHome home;
+        if (!c.converter) QFile::remove(home.path(QStringLiteral("bin/yomitori")));
+        RunningApp run(
+            RunningApp::defaultOptions(),
+            {c.engine ? fakeEngine() : home.path(QStringLiteral("missing/espeak-ng")).toStdString()});
+        QVERIFY(!run.started);
+        QCOMPARE(run.messages.size(), 1);
+        QVERIFY(run.messages.front().contains(c.engine ? QStringLiteral("yomitori")
+                                                       : QStringLiteral("espeak-ng")));
+        QCOMPARE(run.endCodes, std::vector<int>{1});
+        QVERIFY(home.engineLog().isEmpty());  // no greeting, no farewell
+    }
+}
+
+void WindowFilesTest::secondCopyEndsSilently() {
+    AppHome home;
+    RunningApp first;
+    QVERIFY(first.started);
+    RunningApp second;
+    QVERIFY(!second.started);
+    QCOMPARE(second.endCodes, std::vector<int>{0});
+    QVERIFY(second.messages.isEmpty());
+    QCOMPARE(home.engineLog().size(), 1);  // only the first copy's greeting
+    QVERIFY(first.endCodes.empty());
+}
+
+QTEST_MAIN(WindowFilesTest)
+#include "window_files_test.moc"

@@ -1,0 +1,181 @@
+// Every way the keyboard reaches the window's actions, and the tab order from the search box.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+#include "app_fixture.h"
+
+using namespace mirta7;
+using namespace mirta7::test;
+
+namespace {
+
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+QString resultText(RunningApp& run) { return run.control<QPlainTextEdit>("Text1")->toPlainText(); }
+
+/// What the reading controller's hooks saw.
+struct HookCalls {
+    QStringList calls;
+};
+
+struct KeyPath {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    /// Waits for (QTRY_*) and checks what the key did; false on failure.
+    std::function<void(RunningApp&, AppHome&, HookCalls&)> check;
+};
+
+}  // namespace
+
+class WindowKeysTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void keyPaths();
+    void tabOrderFromSearchBox();
+    void settingsMenuByAltS();
+    void saveByAltW();
+    void focusStartsInSearchBox();
+};
+
+void WindowKeysTest::keyPaths() {
+    const auto searched = [](RunningApp& run, AppHome&, HookCalls&) {
+        QTRY_VERIFY(resultText(run).startsWith(QStringLiteral("bona:")));
+        QCOMPARE(focusName(), QStringLiteral("Text1"));
+        QCOMPARE(run.control<QPlainTextEdit>("Text1")->textCursor().position(), 0);
+    };
+    const auto hook = [](const char* call, int headwordsOnly) {
+        return [call, headwordsOnly](RunningApp& run, AppHome&, HookCalls& hooks) {
+            QTRY_COMPARE(hooks.calls, QStringList{QString::fromLatin1(call)});
+            QCOMPARE(run.app().readingState().headwordsOnly, headwordsOnly);
+        };
+    };
+    const auto stopped = [](RunningApp& run, AppHome&, HookCalls&) {
+        QTRY_COMPARE(run.app().speechState().stopFlag, kStopped);
+    };
+    const KeyPath paths[] = {
+        {"Enter searches", Qt::Key_Return, Qt::NoModifier, searched},
+        {"Alt+O searches", Qt::Key_O, Qt::AltModifier, searched},
+        {"Alt+N shows the store from its start", Qt::Key_N, Qt::AltModifier,
+         [](RunningApp& run, AppHome&, HookCalls&) {
+             QTRY_VERIFY(resultText(run).endsWith(QStringLiteral(" ( 続く ) \n")));
+             QVERIFY(resultText(run).startsWith(QStringLiteral("bona:")));
+             QCOMPARE(focusName(), QStringLiteral("Text1"));
+         }},
+        {"Alt+A stops", Qt::Key_A, Qt::AltModifier, stopped},
+        {"F8 stops", Qt::Key_F8, Qt::NoModifier, stopped},
+        {"Alt+L spells nothing yet and goes to the results", Qt::Key_L, Qt::AltModifier,
+         [](RunningApp&, AppHome& home, HookCalls&) {
+             QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
+             QCOMPARE(home.engineLog().size(), 1);
+         }},
+        {"Alt+J turns auto-read off and stores it", Qt::Key_J, Qt::AltModifier,
+         [](RunningApp& run, AppHome& home, HookCalls&) {
+             QTRY_VERIFY(!run.control<QCheckBox>("jidouchk")->isChecked());
+             QVERIFY(fileContent(home.settingsFile()).contains("yomu=0"));
+         }},
+        {"Alt+Z turns prefix search on, focus to the search box", Qt::Key_Z, Qt::AltModifier,
+         [](RunningApp& run, AppHome&, HookCalls&) {
+             QTRY_VERIFY(run.control<QCheckBox>("CheckZ")->isChecked());
+             QCOMPARE(focusName(), QStringLiteral("Text2"));
+         }},
+        {"Alt+K starts nothing", Qt::Key_K, Qt::AltModifier,
+         [](RunningApp& run, AppHome& home, HookCalls& hooks) {
+             QTest::qWait(300);
+             QVERIFY(resultText(run).isEmpty());
+             QCOMPARE(home.engineLog().size(), 1);
+             QVERIFY(hooks.calls.isEmpty() && run.endCodes.empty());
+         }},
+        {"F1 empties the search box", Qt::Key_F1, Qt::NoModifier,
+         [](RunningApp& run, AppHome&, HookCalls&) {
+             QTRY_VERIFY(run.control<QLineEdit>("Text2")->text().isEmpty());
+             QCOMPARE(focusName(), QStringLiteral("Text2"));
+         }},
+        {"Alt+Y reads aloud", Qt::Key_Y, Qt::AltModifier,
+         [](RunningApp&, AppHome&, HookCalls& hooks) {
+             QTRY_COMPARE(hooks.calls, QStringList{"readAloud"});
+         }},
+        {"F2 reads a line down", Qt::Key_F2, Qt::NoModifier, hook("readDown", 0)},
+        {"F3 reads a line up", Qt::Key_F3, Qt::NoModifier, hook("readUp", 0)},
+        {"F5 reads a headword down", Qt::Key_F5, Qt::NoModifier, hook("readDown", 1)},
+        {"F6 reads a headword up", Qt::Key_F6, Qt::NoModifier, hook("readUp", 1)},
+        {"Alt+X says goodbye and ends", Qt::Key_X, Qt::AltModifier,
+         [](RunningApp& run, AppHome& home, HookCalls&) {
+             QTRY_COMPARE(run.endCodes, std::vector<int>{0});
+             QTRY_COMPARE(home.timesSaid(QStringLiteral("gxis")), 1);
+         }},
+    };
+    for (const KeyPath& path : paths) {
+        qInfo("key path: %s", path.name);
+        AppHome home;
+        RunningApp run;
+        QVERIFY(run.started);
+        HookCalls hooks;
+        run.window().setReadingHooks({[&] { hooks.calls << "readAloud"; }, [&] { hooks.calls << "readDown"; },
+                                      [&] { hooks.calls << "readUp"; }});
+        run.control<QLineEdit>("Text2")->setText(QStringLiteral("bona"));
+        run.control<QLineEdit>("Text2")->setFocus();
+        QTRY_COMPARE(focusName(), QStringLiteral("Text2"));
+        QTest::keyClick(QApplication::focusWidget(), path.key, path.modifiers);
+        path.check(run, home, hooks);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+void WindowKeysTest::tabOrderFromSearchBox() {
+    AppHome home;
+    RunningApp run;
+    QVERIFY(run.started);
+    QTRY_COMPARE(focusName(), QStringLiteral("Text2"));
+    const QStringList expected{"OK",    "yomiage",  "tsuzuki", "Chushi",   "Commandkensaku", "Commandx",
+                               "Text1", "jidouchk", "CheckZ",  "Command1", "Text2"};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void WindowKeysTest::settingsMenuByAltS() {
+    AppHome home;
+    RunningApp run;
+    QVERIFY(run.started);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("setteiMain"));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
+void WindowKeysTest::saveByAltW() {
+    AppHome home;
+    RunningApp run;
+    QVERIFY(run.started);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // an empty search: "見つかりません"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTRY_COMPARE(QString::fromUtf8(fileContent(home.memoFile())), QStringLiteral("見つかりません\r\n\r\n"));
+    QTRY_COMPARE(home.timesSaid(QStringLiteral("hozon simasita.")), 1);
+}
+
+void WindowKeysTest::focusStartsInSearchBox() {
+    AppHome home;
+    RunningApp run;
+    QVERIFY(run.started);
+    QTRY_COMPARE(focusName(), QStringLiteral("Text2"));
+    QVERIFY(run.window().isVisible());
+    // The greeting was spoken (and waited for) before the window showed.
+    QCOMPARE(home.engineLog(), QStringList{R"(["-v","eo","--","bonvenon "])"});
+}
+
+QTEST_MAIN(WindowKeysTest)
+#include "window_keys_test.moc"
