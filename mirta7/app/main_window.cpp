@@ -80,19 +80,19 @@ void mirta7FormT::buildControls() {
     const double dpi = logicalDpiX();
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& spec : kControls) {
+    for (const ControlSpec& row : kControls) {
         QWidget* control = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
             case ControlKind::SearchBox:
                 control = text2_ = new QLineEdit(client);
                 // The button "検索語(&K)" stands before the box as its label.
                 control->setAccessibleName(spokenName(kSearchBoxLabel));
                 break;
             case ControlKind::Button:
-                control = new QPushButton(qs(spec.caption), client);
+                control = new QPushButton(qs(row.caption), client);
                 break;
             case ControlKind::CheckBox:
-                control = new QCheckBox(qs(spec.caption), client);
+                control = new QCheckBox(qs(row.caption), client);
                 break;
             case ControlKind::ResultBox:
                 control = text1_ = new QPlainTextEdit(client);
@@ -104,11 +104,11 @@ void mirta7FormT::buildControls() {
                 text1_->setAccessibleName(QStringLiteral("検索結果"));
                 break;
         }
-        control->setObjectName(QString::fromLatin1(spec.name.data(), qsizetype(spec.name.size())));
-        if (!spec.caption.empty()) control->setAccessibleName(spokenName(spec.caption));
-        control->setFont(gothicFont(spec.pointSize));
-        control->setGeometry(twipsToPixels(spec.left, dpi), twipsToPixels(spec.top, dpi),
-                             twipsToPixels(spec.width, dpi), twipsToPixels(spec.height, dpi));
+        control->setObjectName(QString::fromLatin1(row.name.data(), qsizetype(row.name.size())));
+        if (!row.caption.empty()) control->setAccessibleName(spokenName(row.caption));
+        control->setFont(gothicFont(row.pointSize));
+        control->setGeometry(twipsToPixels(row.left, dpi), twipsToPixels(row.top, dpi),
+                             twipsToPixels(row.width, dpi), twipsToPixels(row.height, dpi));
         control->setFocusPolicy(Qt::StrongFocus);
         if (previous != nullptr) setTabOrder(previous, control);
         previous = control;
