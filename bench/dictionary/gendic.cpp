@@ -113,7 +113,8 @@ bool parseNumber(std::string_view text, std::uint32_t& value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
+    // The output file comes first; anything that looks like an option there is a mistake, not a name.
+    if (argc < 2 || argv[1][0] == '-') return usage();
     std::uint32_t lines = 145001;
     std::uint32_t seed = 7;
     for (int i = 2; i < argc; i += 2) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ constexpr const char* kEngine = "/usr/bin/espeak-ng";
 constexpr std::uintmax_t kWavHeaderSize = 44;
 
 class ReadingEndToEnd : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (::access(kEngine, X_OK) != 0) GTEST_SKIP() << kEngine << " is not installed";
         char pattern[] = "/tmp/mirta7-e2e-reading-XXXXXX";
@@ -45,6 +46,10 @@ protected:
         speech_.espeakPath = wrapper.string();
         initLabelTable(labels_);
         speaker_.setUtteranceObserver([this](const Utterance& u) { texts_.push_back(u.text); });
+        converter_.emplace(runner_, MIRTA7_YOMITORI, dir_.string(), [](const std::string& reason) {
+            ADD_FAILURE() << "kana conversion failed: " << reason;
+        });
+        reading_.emplace(view_, speaker_, *converter_, labels_, state_);
     }
     void TearDown() override {
         if (!dir_.empty()) fs::remove_all(dir_);
@@ -73,11 +78,11 @@ protected:
     SpawnProcessRunner runner_;
     SpeechState speech_;
     Speaker speaker_{runner_, speech_};
-    YomitoriConverter converter_{runner_, MIRTA7_YOMITORI, dir_.string()};
+    std::optional<YomitoriConverter> converter_;
     LabelTable labels_;
     ReadingState state_;
     MemoryResultView view_;
-    ReadingController reading_{view_, speaker_, converter_, labels_, state_};
+    std::optional<ReadingController> reading_;
     std::vector<std::u16string> texts_;
 };
 
@@ -90,11 +95,12 @@ std::u16string searchPage(std::u16string_view typed) {
 TEST_F(ReadingEndToEnd, ASearchReadAloudAndStepThroughByLine) {
     view_.setText(searchPage(u"bona"));
     ASSERT_NE(view_.text().find(u"bona:"), std::u16string::npos);
-    reading_.readAloud();
+    reading_->readAloud();
     const std::size_t readAloudRuns = texts_.size();
     EXPECT_GT(readAloudRuns, 2u);
     EXPECT_EQ(texts_.front(), u"bona");
-    for (int line = 0; line < 3; ++line) reading_.ReadDown();
+    EXPECT_EQ(texts_[1], u"joi,  joi,  jxouzuna") << "the gloss よい, 善い, 上手な, transcribed";
+    for (int line = 0; line < 3; ++line) reading_->ReadDown();
     EXPECT_GT(texts_.size(), readAloudRuns);
     expectEveryRunSpoken();
 }
