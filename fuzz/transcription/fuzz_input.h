@@ -1,0 +1,15 @@
+#pragma once
+// The fuzz input as text: consecutive byte pairs are UTF-16LE code units, so any code unit can occur.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+inline std::u16string fuzzText(const std::uint8_t* data, std::size_t size) {
+    std::u16string text;
+    text.reserve(size / 2);
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    }
+    return text;
+}
