@@ -16,7 +16,10 @@
 #include "mirta7/app/termination_signal.h"
 #include "mirta7/dictionary/dictionary_location.h"
 #include "mirta7/dictionary/load_dictionary.h"
+#include "mirta7/reading/reading_controller.h"
 #include "mirta7/speech/locate_speech.h"
+#include "mirta7/transcription/exchange_folder.h"
+#include "mirta7/transcription/yomitori_converter.h"
 
 namespace mirta7 {
 
@@ -92,6 +95,7 @@ bool Application::start() {
         fail(QString::fromStdString(missing));
         return false;
     }
+    attachReading();
     speaker_->greet();
     if (ended_) return false;
 
@@ -101,6 +105,18 @@ bool Application::start() {
     if (!options_.typed.isEmpty() || !options_.screenshot.isEmpty() || !options_.exitBy.isEmpty())
         QTimer::singleShot(0, window_.get(), [this] { runScript(); });
     return true;
+}
+
+void Application::attachReading() {
+    converter_ = std::make_unique<YomitoriConverter>(*runner_, speechState_.converterPath, exchangeFolder());
+    readingController_ = std::make_unique<ReadingController>(window_->resultView(), *speaker_, *converter_,
+                                                             labelTable_, reading_);
+    window_->setReadingHooks({[this] { readingController_->readAloud(); },
+                              [this] { readingController_->ReadDown(); },
+                              [this] { readingController_->ReadUp(); }});
+    QObject::connect(window_.get(), &mirta7FormT::pageShown, window_.get(), [this] {
+        if (window_->autoRead()) readingController_->readAloud();
+    });
 }
 
 void Application::exitProgram() {

@@ -20,7 +20,9 @@
 
 namespace mirta7 {
 
+class KanaConverter;
 class QtProcessRunner;
+class ReadingController;
 class SingleInstance;
 class TerminationSignal;
 
@@ -71,6 +73,8 @@ class Application {
 
   private:
     void fail(const QString& message);
+    /// The reading controller behind the read button, auto-read and the function keys.
+    void attachReading();
     void runScript();
 
     AppOptions options_;
@@ -85,6 +89,8 @@ class Application {
     SearchState search_;
     MemoFile memo_;
     ReadingState reading_;
+    std::unique_ptr<KanaConverter> converter_;
+    std::unique_ptr<ReadingController> readingController_;
     std::unique_ptr<mirta7FormT> window_;
     bool ended_ = false;
 };

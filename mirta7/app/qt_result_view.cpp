@@ -24,6 +24,7 @@ void QtResultView::setText(const std::u16string& text) {
     const QString shown = QString::fromStdU16String(boxText);
     const QString before = box_.toPlainText();
     box_.setPlainText(shown);
+    setCore_ = setBox_ = {0, 0};
     // Screen readers hear the new page: the description carries it, and the change is announced.
     box_.setAccessibleDescription(shown);
     QAccessibleTextUpdateEvent update(&box_, 0, before, shown);
@@ -46,11 +47,18 @@ int QtResultView::toCorePosition(int boxPosition) const {
     return boxPosition + static_cast<int>(before - crlfBoxPositions_.begin());
 }
 
-int QtResultView::selectionStart() const { return toCorePosition(box_.textCursor().selectionStart()); }
+std::pair<int, int> QtResultView::coreSelection() const {
+    const QTextCursor cursor = box_.textCursor();
+    const std::pair<int, int> box{cursor.selectionStart(), cursor.selectionEnd()};
+    if (box == setBox_) return setCore_;
+    return {toCorePosition(box.first), toCorePosition(box.second)};
+}
+
+int QtResultView::selectionStart() const { return coreSelection().first; }
 
 int QtResultView::selectionLength() const {
-    const QTextCursor cursor = box_.textCursor();
-    return toCorePosition(cursor.selectionEnd()) - toCorePosition(cursor.selectionStart());
+    const auto [start, end] = coreSelection();
+    return end - start;
 }
 
 void QtResultView::select(int start, int length) {
@@ -61,6 +69,8 @@ void QtResultView::select(int start, int length) {
     cursor.setPosition(toBoxPosition(start));
     cursor.setPosition(toBoxPosition(end), QTextCursor::KeepAnchor);
     box_.setTextCursor(cursor);
+    setCore_ = {start, end};
+    setBox_ = {cursor.selectionStart(), cursor.selectionEnd()};
 }
 
 void QtResultView::setCaret(int pos) { select(pos, 0); }

@@ -2,6 +2,7 @@
 // The result box `Text1` as the core sees it: text with CR LF line ends, positions in that text.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mirta7/ports/result_view.h"
@@ -30,9 +31,15 @@ class QtResultView final : public ResultView {
     int toCorePosition(int boxPosition) const;
 
   private:
+    /// The selection in the core's text: the one last set while the box still shows it (a position
+    /// between CR and LF has no box position of its own), else the box's own mapped back.
+    std::pair<int, int> coreSelection() const;
+
     QPlainTextEdit& box_;
     std::u16string text_;
     std::vector<int> crlfBoxPositions_;  ///< box positions of the breaks that stand for CR LF, ascending
+    std::pair<int, int> setCore_{0, 0};  ///< start and end last given to select()
+    std::pair<int, int> setBox_{0, 0};   ///< the box's selection start and end that select() made of them
 };
 
 }  // namespace mirta7

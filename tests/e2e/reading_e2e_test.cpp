@@ -1,16 +1,17 @@
 // A search read aloud for real: the sample dictionary, the real yomitori for the glosses and the real
 // espeak-ng for every utterance, its audio written into files (no sound card). The engine is started
-// through a small wrapper that adds "-w FILE" and notes the exit code of every run.
+// through a small wrapper that adds "-w FILE" and notes the text and the exit code of every run.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/utf.h"
@@ -29,81 +30,118 @@ namespace fs = std::filesystem;
 constexpr const char* kEngine = "/usr/bin/espeak-ng";
 constexpr std::uintmax_t kWavHeaderSize = 44;
 
+std::vector<std::string> lines(const fs::path& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
 class ReadingEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
         if (::access(kEngine, X_OK) != 0) GTEST_SKIP() << kEngine << " is not installed";
         char pattern[] = "/tmp/mirta7-e2e-reading-XXXXXX";
         dir_ = ::mkdtemp(pattern);
-        const fs::path wrapper = dir_ / "engine";
-        std::ofstream(wrapper) << "#!/bin/sh\n"
-                               << "n=$(cat '" << (dir_ / "codes").string() << "' 2>/dev/null | wc -l)\n"
-                               << kEngine << " -w '" << dir_.string() << "/'$n.wav \"$@\"\n"
-                               << "code=$?\n"
-                               << "echo $code >> '" << (dir_ / "codes").string() << "'\n"
-                               << "exit $code\n";
-        fs::permissions(wrapper, fs::perms::owner_all);
-        speech_.espeakPath = wrapper.string();
-        initLabelTable(labels_);
-        speaker_.setUtteranceObserver([this](const Utterance& u) { texts_.push_back(u.text); });
-        converter_.emplace(runner_, MIRTA7_YOMITORI, dir_.string(), [](const std::string& reason) {
-            ADD_FAILURE() << "kana conversion failed: " << reason;
-        });
-        reading_.emplace(view_, speaker_, *converter_, labels_, state_);
+        const std::string dir = dir_.string();
+        // Each run: its text on a line of "texts", then its audio in <pid>.wav and its exit code on a line
+        // of "codes".
+        std::ofstream(engine()) << "#!/bin/sh\n"
+                                << "for last; do :; done\n"
+                                << "printf '%s\\n' \"$last\" | tr '\\n' ' ' >> '" << dir << "/texts'\n"
+                                << "echo >> '" << dir << "/texts'\n"
+                                << kEngine << " -w '" << dir << "'/$$.wav \"$@\"\n"
+                                << "code=$?\n"
+                                << "echo $code >> '" << dir << "/codes'\n"
+                                << "exit $code\n";
+        fs::permissions(engine(), fs::perms::owner_all);
     }
     void TearDown() override {
         if (!dir_.empty()) fs::remove_all(dir_);
     }
 
-    std::vector<std::string> exitCodes() const {
-        std::ifstream in(dir_ / "codes");
-        return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-    }
+    fs::path engine() const { return dir_ / "engine"; }
+    std::vector<std::string> texts() const { return lines(dir_ / "texts"); }
 
+    /// Every run that started has ended with exit code 0 and written audio.
     void expectEveryRunSpoken() {
-        const auto codes = exitCodes();
+        // A phrase said without waiting (the farewell) may still be running.
+        for (int i = 0; i < 200 && lines(dir_ / "codes").size() < texts().size(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        const auto codes = lines(dir_ / "codes");
         ASSERT_FALSE(codes.empty());
-        ASSERT_EQ(codes.size(), texts_.size());
+        ASSERT_EQ(codes.size(), texts().size());
         for (std::size_t i = 0; i < codes.size(); ++i) {
-            SCOPED_TRACE(common::toUtf8(texts_[i]));
+            SCOPED_TRACE(texts()[i]);
             EXPECT_EQ(codes[i], "0");
-            const fs::path wav = dir_ / (std::to_string(i) + ".wav");
-            EXPECT_TRUE(fs::exists(wav) && fs::file_size(wav) > kWavHeaderSize);
-            // Japanese reaches the engine only as Esperanto spelling, so the converter did its work.
-            for (const char16_t c : texts_[i]) EXPECT_LT(c, 0x80) << "not transcribed";
+        }
+        int wavs = 0;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().extension() != ".wav") continue;
+            ++wavs;
+            EXPECT_GT(entry.file_size(), kWavHeaderSize) << entry.path();
+        }
+        EXPECT_EQ(wavs, static_cast<int>(codes.size()));
+        // Japanese reaches the engine only as Esperanto spelling, so the converter did its work.
+        for (const auto& text : texts()) {
+            for (const unsigned char c : text) EXPECT_LT(c, 0x80) << "not transcribed: " << text;
         }
     }
 
     fs::path dir_;
-    SpawnProcessRunner runner_;
-    SpeechState speech_;
-    Speaker speaker_{runner_, speech_};
-    std::optional<YomitoriConverter> converter_;
-    LabelTable labels_;
-    ReadingState state_;
-    MemoryResultView view_;
-    std::optional<ReadingController> reading_;
-    std::vector<std::u16string> texts_;
 };
 
-std::u16string searchPage(std::u16string_view typed) {
+TEST_F(ReadingEndToEnd, ASearchReadAloudAndStepThroughByLine) {
+    SpawnProcessRunner runner;
+    SpeechState speech;
+    speech.espeakPath = engine().string();
+    Speaker speaker{runner, speech};
+    YomitoriConverter converter{runner, MIRTA7_YOMITORI, dir_.string(), [](const std::string& reason) {
+                                    ADD_FAILURE() << "kana conversion failed: " << reason;
+                                }};
+    LabelTable labels;
+    initLabelTable(labels);
+    ReadingState state;
+    MemoryResultView view;
+    ReadingController reading{view, speaker, converter, labels, state};
+
     const LoadResult loaded = loadDictionary(MIRTA7_SAMPLE_DICTIONARY);
     SearchState search;
-    return kensakuSBNEW0(loaded.store, search, typed, true);
-}
-
-TEST_F(ReadingEndToEnd, ASearchReadAloudAndStepThroughByLine) {
-    view_.setText(searchPage(u"bona"));
-    ASSERT_NE(view_.text().find(u"bona:"), std::u16string::npos);
-    reading_->readAloud();
-    const std::size_t readAloudRuns = texts_.size();
-    EXPECT_GT(readAloudRuns, 2u);
-    EXPECT_EQ(texts_.front(), u"bona");
-    EXPECT_EQ(texts_[1], u"joi,  joi,  jxouzuna") << "the gloss よい, 善い, 上手な, transcribed";
-    for (int line = 0; line < 3; ++line) reading_->ReadDown();
-    EXPECT_GT(texts_.size(), readAloudRuns);
+    view.setText(kensakuSBNEW0(loaded.store, search, u"bona", true));
+    ASSERT_NE(view.text().find(u"bona:"), std::u16string::npos);
+    reading.readAloud();
+    const std::size_t readAloudRuns = texts().size();
+    ASSERT_GT(readAloudRuns, 2u);
+    EXPECT_EQ(texts()[0], "bona ");
+    EXPECT_EQ(texts()[1], "joi,  joi,  jxouzuna ") << "the gloss よい, 善い, 上手な, transcribed";
+    for (int line = 0; line < 3; ++line) reading.ReadDown();
+    EXPECT_GT(texts().size(), readAloudRuns);
     expectEveryRunSpoken();
 }
+
+#ifdef MIRTA7_BINARY
+TEST_F(ReadingEndToEnd, TheWindowReadsASearchAloud) {
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+        fs::create_directories(dir_ / name);
+        fs::permissions(dir_ / name, fs::perms::owner_all);
+        ::setenv(name, (dir_ / name).c_str(), 1);
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("MIRTA7_ESPEAK", engine().c_str(), 1);
+    // Typed, Enter (auto-read is on by default), then the exit button once the reading is over.
+    const std::string command = std::string(MIRTA7_BINARY) + " --dictionary " + MIRTA7_SAMPLE_DICTIONARY +
+                                " --type bona --exit-by button 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    expectEveryRunSpoken();
+    const auto spoken = texts();
+    ASSERT_GE(spoken.size(), 4u);
+    EXPECT_EQ(spoken.front(), "bonvenon  ");
+    EXPECT_EQ(spoken[1], "bona ");
+    EXPECT_EQ(spoken[2], "joi,  joi,  jxouzuna ");
+    EXPECT_EQ(spoken.back(), "gxis ");
+}
+#endif
 
 }  // namespace
 }  // namespace mirta7

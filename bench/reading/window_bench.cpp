@@ -1,0 +1,196 @@
+// The same response times, driving the real window with key events: from F2 to the engine process of
+// the line's headword, and from F8 to the speaking engine process being gone. The window runs offscreen
+// on a full-size generated dictionary, with fake-espeak as the engine and the real yomitori beside this
+// program. The engine's log is a pipe that this program reads, so each run is noted the moment it starts.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/reading/bench_support.h"
+#include "mirta7/app/application.h"
+
+namespace {
+
+using namespace mirta7::bench;
+using Clock = std::chrono::steady_clock;
+
+/// A private home for the window's files, and the window started in it.
+struct Window {
+    fs::path home;
+    std::unique_ptr<mirta7::Application> app;
+
+    Window() {
+        char pattern[] = "/tmp/mirta7-bench-window-XXXXXX";
+        home = ::mkdtemp(pattern);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+            const fs::path dir = home / name;
+            fs::create_directories(dir);
+            ::setenv(name, dir.c_str(), 1);
+        }
+        mirta7::AppOptions options;
+        options.dictionary = benchDictionary();
+        app = std::make_unique<mirta7::Application>(
+            options, mirta7::AppEnvironment{exeDir(), {(exeDir() / "fake-espeak").string()}, [](int) {}});
+        if (!app->start()) return;
+        // Function keys are shortcuts of the active window.
+        QApplication::setActiveWindow(&app->window());
+        if (!QTest::qWaitForWindowActive(&app->window())) std::cerr << "the window did not become active\n";
+        app->window().findChild<QCheckBox*>("jidouchk")->setChecked(false);
+        app->window().findChild<QLineEdit*>("Text2")->setText(QStringLiteral("*"));
+        QTest::mouseClick(app->window().findChild<QPushButton*>("OK"), Qt::LeftButton);
+    }
+    ~Window() {
+        app.reset();
+        fs::remove_all(home);
+    }
+    QWidget* text1() { return app->window().findChild<QPlainTextEdit*>("Text1"); }
+};
+
+// Made on first use, ended before the application object.
+std::unique_ptr<Window> shown;
+
+Window& window() {
+    if (!shown) shown = std::make_unique<Window>();
+    return *shown;
+}
+
+/// Reads fake-espeak's log through a named pipe and notes when each run's line arrives: the moment the
+/// engine process has started.
+class EngineStarts {
+  public:
+    explicit EngineStarts(fs::path fifo) : fifo_(std::move(fifo)) {
+        ::mkfifo(fifo_.c_str(), 0600);
+        // Read and write: the pipe never reports an end while engines come and go.
+        fd_ = ::open(fifo_.c_str(), O_RDWR | O_CLOEXEC);
+        ::setenv("FAKE_ESPEAK_LOG", fifo_.c_str(), 1);
+        reader_ = std::thread([this] {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+                const auto now = Clock::now();
+                const std::lock_guard lock(mutex_);
+                if (closing_) return;
+                lines_ += static_cast<int>(std::count(buffer, buffer + n, '\n'));
+                if (lines_ > 0 && !first_) first_ = now;
+            }
+        });
+    }
+    ~EngineStarts() {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        [[maybe_unused]] const ssize_t woken = ::write(fd_, "\n", 1);
+        reader_.join();
+        ::close(fd_);
+        fs::remove(fifo_);
+    }
+    /// Forgets what arrived so far.
+    void reset() {
+        const std::lock_guard lock(mutex_);
+        lines_ = 0;
+        first_.reset();
+    }
+    /// When the first run since the last reset started.
+    std::optional<Clock::time_point> first() {
+        const std::lock_guard lock(mutex_);
+        return first_;
+    }
+
+  private:
+    fs::path fifo_;
+    int fd_ = -1;
+    std::thread reader_;
+    std::mutex mutex_;
+    bool closing_ = false;
+    int lines_ = 0;
+    std::optional<Clock::time_point> first_;
+};
+
+// F2 through the page again and again; each press speaks a whole line (the gloss through yomitori).
+void BM_WindowF2ToHeadwordProcess(benchmark::State& state) {
+    Window& w = window();
+    if (!w.app) return state.SkipWithError("the window did not start");
+    ::setenv("FAKE_ESPEAK_MS", "0", 1);
+    EngineStarts engine(w.home / "engine.log");
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        engine.reset();
+        if (w.app->readingState().downPos >= static_cast<int>(w.app->window().resultView().text().size())) {
+            w.app->readingState().downPos = 0;
+        }
+        const auto pressed = Clock::now();
+        QTest::keyClick(w.text1(), Qt::Key_F2);
+        // The line has been spoken when the key returns; its first run is the headword. A moment for the
+        // pipe's reader, should it lag behind.
+        QTest::qWait(1);
+        const auto started = engine.first();
+        if (!started) return state.SkipWithError("F2 started no engine process");
+        const double ms = milliseconds(*started - pressed);
+        latencies.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    reportMilliseconds(state, latencies);
+}
+BENCHMARK(BM_WindowF2ToHeadwordProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// The read button on a page whose engine speaks for long; F8 while it speaks.
+void BM_WindowF8ToEngineGone(benchmark::State& state) {
+    Window& w = window();
+    if (!w.app) return state.SkipWithError("the window did not start");
+    ::setenv("FAKE_ESPEAK_MS", "20000", 1);
+    EngineStarts engine(w.home / "engine.log");
+    std::vector<double> latencies;
+    auto* readButton = w.app->window().findChild<QPushButton*>("yomiage");
+    for (auto _ : state) {
+        engine.reset();
+        w.text1()->setFocus();
+        w.app->window().resultView().setCaret(0);
+        double ms = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!engine.first()) return;  // not speaking yet
+            poll.stop();
+            const auto pressed = Clock::now();
+            QTest::keyClick(w.text1(), Qt::Key_F8);
+            while (!runningChildren().empty()) {
+            }
+            ms = milliseconds(Clock::now() - pressed);
+        });
+        poll.start(1);
+        QTest::mouseClick(readButton, Qt::LeftButton);
+        if (ms < 0) return state.SkipWithError("the reading ended without a stop");
+        latencies.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    reportMilliseconds(state, latencies);
+}
+BENCHMARK(BM_WindowF8ToEngineGone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication qt(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    shown.reset();
+    benchmark::Shutdown();
+    return 0;
+}
