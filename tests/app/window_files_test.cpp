@@ -112,6 +112,8 @@ void WindowFilesTest::memoAcrossTwoRuns() {
 
         search(run, QStringLiteral("bona"));
         trigger(run, "hozonM");
+        // The next search's auto-read silences any engine still speaking, the confirmation included.
+        QTRY_COMPARE(home.timesSaid(QStringLiteral("hozon simasita.")), 1);
         search(run, QStringLiteral("nenio"));
         trigger(run, "hozonM");
         QCOMPARE(QString::fromUtf8(fileContent(home.memoFile())),
