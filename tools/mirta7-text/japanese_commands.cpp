@@ -1,53 +1,18 @@
 // Text inspector functions of the Japanese transcription.
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "command.h"
-#include "mirta7/speech/locate_speech.h"
-#include "mirta7/speech/recording_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
-#include "mirta7/transcription/exchange_folder.h"
 #include "mirta7/transcription/japanese_preparation.h"
 #include "mirta7/transcription/japanese_transcription.h"
 #include "mirta7/transcription/speak_japanese.h"
-#include "mirta7/transcription/yomitori_converter.h"
+#include "recorded_speech.h"
 
 namespace {
 
 using mirta7text::LineHandler;
 using mirta7text::Options;
 using mirta7text::Value;
-
-/// This program's directory, ending in "/": the converter is looked for beside it.
-std::string appDir() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("./") : self.parent_path().string() + "/";
-}
-
-/// The real converter beside this program, run by a plain blocking runner.
-struct RealConverter {
-    mirta7::SpawnProcessRunner runner;
-    mirta7::YomitoriConverter converter{runner, appDir() + "yomitori", mirta7::exchangeFolder()};
-};
-
-/// speakJapanese with every engine command recorded instead of spoken; the converter is real.
-struct RecordedSpeech {
-    mirta7::RecordingProcessRunner engine;
-    mirta7::SpeechState state;
-    mirta7::Speaker speaker{engine, state};
-    RealConverter conversion;
-    std::vector<std::u16string> commandLines;
-
-    RecordedSpeech() {
-        mirta7::locateSpeech(state, appDir());
-        speaker.setUtteranceObserver([this](const mirta7::Utterance& utterance) {
-            commandLines.push_back(mirta7::commandLineText(utterance));
-        });
-    }
-};
 
 const mirta7text::Registrar registrar{{
     {"rewriteParticle",
@@ -60,9 +25,9 @@ const mirta7text::Registrar registrar{{
     {"transcribeJapanese",
      {},
      [](const Options&) -> LineHandler {
-         auto real = std::make_shared<RealConverter>();
-         return [real](const std::u16string& in) -> Value {
-             return mirta7::transcribeJapanese(in, real->converter);
+         auto speech = std::make_shared<mirta7text::RecordedSpeech>();
+         return [speech](const std::u16string& in) -> Value {
+             return mirta7::transcribeJapanese(in, speech->converter);
          };
      }},
     {"transcribeJapaneseOffline",
@@ -73,11 +38,10 @@ const mirta7text::Registrar registrar{{
     {"speakJapanese",
      {},
      [](const Options&) -> LineHandler {
-         auto speech = std::make_shared<RecordedSpeech>();
+         auto speech = std::make_shared<mirta7text::RecordedSpeech>();
          return [speech](const std::u16string& in) -> Value {
-             speech->commandLines.clear();
-             mirta7::speakJapanese(in, speech->speaker, speech->conversion.converter);
-             return speech->commandLines;
+             mirta7::speakJapanese(in, speech->speaker, speech->converter);
+             return speech->take();
          };
      }},
 }};

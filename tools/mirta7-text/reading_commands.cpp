@@ -1,20 +1,14 @@
 // Reading controller functions for the inspector: how the reading loops cut a text, and the engine
 // command lines of the line speaker and the voice markup (recorded, never spoken).
 
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <system_error>
 
 #include "command.h"
 #include "mirta7/labels/label_table.h"
 #include "mirta7/reading/memory_result_view.h"
 #include "mirta7/reading/reading_controller.h"
-#include "mirta7/speech/locate_speech.h"
-#include "mirta7/speech/recording_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
-#include "mirta7/transcription/exchange_folder.h"
-#include "mirta7/transcription/yomitori_converter.h"
+#include "recorded_speech.h"
 
 namespace {
 
@@ -22,34 +16,17 @@ using mirta7text::LineHandler;
 using mirta7text::Options;
 using mirta7text::Value;
 
-/// This program's directory, ending in "/": the engine and the converter are looked for as mirta7 does.
-std::string appDir() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("./") : self.parent_path().string() + "/";
-}
-
-/// The reading controller over a recording engine and, for Japanese, the real converter (yomitori
-/// beside this program, run by a plain blocking runner).
+/// The reading controller over recorded speech and the real converter.
 struct ReadingSession {
-    mirta7::RecordingProcessRunner engine;
-    mirta7::SpawnProcessRunner converterRunner;
-    mirta7::SpeechState speech;
-    mirta7::Speaker speaker{engine, speech};
-    std::optional<mirta7::YomitoriConverter> converter;
+    mirta7text::RecordedSpeech speech;
     mirta7::LabelTable labelTable;
     mirta7::ReadingState state;
     mirta7::MemoryResultView view;
     std::optional<mirta7::ReadingController> reading;
-    std::vector<std::u16string> commandLines;
 
     ReadingSession() {
-        mirta7::locateSpeech(speech, appDir());
-        converter.emplace(converterRunner, speech.converterPath, mirta7::exchangeFolder());
         mirta7::initLabelTable(labelTable);
-        reading.emplace(view, speaker, *converter, labelTable, state);
-        speaker.setUtteranceObserver(
-            [this](const mirta7::Utterance& u) { commandLines.push_back(mirta7::commandLineText(u)); });
+        reading.emplace(view, speech.speaker, speech.converter, labelTable, state);
     }
 };
 
@@ -66,9 +43,8 @@ const mirta7text::Registrar registrar{{
          auto session = std::make_shared<ReadingSession>();
          const std::u16string voice = options.get("voice");
          return [session, voice](const std::u16string& in) -> Value {
-             session->commandLines.clear();
              session->reading->speakLine(in, voice);
-             return std::move(session->commandLines);
+             return session->speech.take();
          };
      }},
     {"speakMarkup",
@@ -77,9 +53,8 @@ const mirta7text::Registrar registrar{{
          // One reading from the top: the markup state starts afresh and is carried from line to line.
          auto session = std::make_shared<ReadingSession>();
          return [session](const std::u16string& in) -> Value {
-             session->commandLines.clear();
              session->reading->speakMarkup(in, session->state.currentVoice);
-             return std::move(session->commandLines);
+             return session->speech.take();
          };
      }},
 }};
