@@ -133,6 +133,10 @@ TEST_F(ReadingEndToEnd, TheWindowReadsASearchAloud) {
     const std::string command = std::string(MIRTA7_BINARY) + " --dictionary " + MIRTA7_SAMPLE_DICTIONARY +
                                 " --type bona --exit-by button 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
+    // The farewell is started without waiting, and the program is gone before it has begun.
+    for (int i = 0; i < 200 && (texts().empty() || texts().back() != "gxis "); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     expectEveryRunSpoken();
     const auto spoken = texts();
     ASSERT_GE(spoken.size(), 4u);
