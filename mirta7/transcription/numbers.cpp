@@ -297,7 +297,10 @@ std::u16string rewriteNumbers(std::u16string_view text) {
     std::size_t pos = 0;
     while (std::size_t(start) < text.size()) {
         out += text.substr(pos, start - pos);
-        const auto end = std::find_if_not(text.begin() + start, text.end(), isRunChar) - text.begin();
+        auto end = std::find_if_not(text.begin() + start, text.end(), isRunChar) - text.begin();
+        // A comma that ends the run before a blank or the end separates list items ("2, 二"): it is no
+        // part of the number, and reading it would say "konma".
+        if (text[end - 1] == u',' && (std::size_t(end) == text.size() || text[end] == u' ')) --end;
         const std::u16string_view run = text.substr(start, end - start);
         const std::size_t mark = out.size();
         if (context.latin(out, text.substr(end))) {

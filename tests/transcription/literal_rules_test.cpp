@@ -83,6 +83,7 @@ u16string rewriteNumbersLiterally(u16string_view text) {
         }
         std::size_t end = 0;
         while (end < rest.size() && (has(digits, rest[end]) || has(u"-.,:", rest[end]))) ++end;
+        if (rest[end - 1] == u',' && (end == rest.size() || rest[end] == u' ')) --end;  // a list comma
         const u16string run(rest.substr(0, end));
         rest.remove_prefix(end);
         const int k = textKind(out + u16string(rest));

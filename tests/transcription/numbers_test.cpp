@@ -130,6 +130,11 @@ TEST(RewriteNumbers, ReadsRunsInJapaneseContext) {
                   {u"1:2345", u" icxi ,  semikoron,  ni ,  san ,  yonn ,  go , "},
                   {u"1.5.", u" icxi ,  ten,  go ,   "},
                   {u"3と4", u",三と,四"},
+                  // A comma before a blank or the end separates list items and is not read.
+                  {u"2, 二", u",二, 二"},
+                  {u"10,", u",十,"},
+                  {u"1,234, 5個", u"sen nihyakusanzyuyonn ,, ,五個"},
+                  {u"2,二", u" ni ,  konma, 二"},
               });
 }
 
