@@ -6,13 +6,11 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/cp932.h"
+#include "bench/common/dictionary_glosses.h"
 #include "mirta7/labels/expand_labels.h"
 
 namespace {
@@ -47,22 +45,10 @@ std::vector<std::u16string> madeUpGlosses(std::size_t count) {
     return glosses;
 }
 
-std::vector<std::u16string> dictionaryGlosses(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::u16string> glosses;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto tab = line.find('\t');
-        glosses.push_back(common::decodeCp932(tab == std::string::npos ? line : line.substr(tab + 1)));
-    }
-    return glosses;
-}
-
 const std::vector<std::u16string>& glosses() {
     static const std::vector<std::u16string> all = [] {
         const char* path = std::getenv("MIRTA7_BENCH_DICTIONARY");
-        auto read = path ? dictionaryGlosses(path) : std::vector<std::u16string>{};
+        auto read = path ? mirta7bench::dictionaryGlosses(path) : std::vector<std::u16string>{};
         return read.empty() ? madeUpGlosses(145001) : read;
     }();
     return all;

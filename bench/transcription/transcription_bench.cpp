@@ -6,12 +6,11 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "common/cp932.h"
+#include "bench/common/dictionary_glosses.h"
 #include "mirta7/transcription/char_class.h"
 #include "mirta7/transcription/kana_to_esperanto.h"
 #include "mirta7/transcription/numbers.h"
@@ -32,25 +31,13 @@ std::vector<std::u16string> madeUpGlosses(std::size_t count) {
     return glosses;
 }
 
-std::vector<std::u16string> dictionaryGlosses(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::u16string> glosses;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto tab = line.find('\t');
-        if (tab != std::string::npos) glosses.push_back(common::decodeCp932(line.substr(tab + 1)));
-    }
-    return glosses;
-}
-
 const std::vector<std::u16string>& glosses() {
     static const std::vector<std::u16string> all = [] {
         const char* path = std::getenv("MIRTA7_BENCH_DICTIONARY");
 #ifdef MIRTA7_GENERATED_DICTIONARY
         if (!path) path = MIRTA7_GENERATED_DICTIONARY;
 #endif
-        auto read = path ? dictionaryGlosses(path) : std::vector<std::u16string>{};
+        auto read = path ? mirta7bench::dictionaryGlosses(path) : std::vector<std::u16string>{};
         return read.empty() ? madeUpGlosses(145001) : read;
     }();
     return all;
