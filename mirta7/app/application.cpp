@@ -22,7 +22,6 @@
 #include "mirta7/transcription/yomitori_converter.h"
 
 namespace mirta7 {
-
 AppOptions parseOptions(const QStringList& arguments) {
     AppOptions options;
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
@@ -65,7 +64,14 @@ bool Application::start() {
         return false;
     }
     termination_ = std::make_unique<TerminationSignal>();
-    QObject::connect(termination_.get(), &TerminationSignal::terminated, [this] { exitProgram(); });
+    QObject::connect(termination_.get(), &TerminationSignal::terminated, [this] {
+        // A fatal message waits for OK; a termination meanwhile must not wait for it.
+        if (failing_) {
+            environment_.endProgram(1);
+            return;
+        }
+        exitProgram();
+    });
 
     initLabelTable(labelTable_);
 
@@ -108,7 +114,13 @@ bool Application::start() {
 }
 
 void Application::attachReading() {
-    converter_ = std::make_unique<YomitoriConverter>(*runner_, speechState_.converterPath, exchangeFolder());
+    // Without the converter the glosses go unspoken: the user is told why, once for each new reason.
+    converter_ = std::make_unique<YomitoriConverter>(
+        *runner_, speechState_.converterPath, exchangeFolder(), [this](const std::string& reason) {
+            showMessage(window_.get(),
+                        QStringLiteral("読みがなに変換できませんでした。訳語は読み上げません。\n%1")
+                            .arg(QString::fromStdString(reason)));
+        });
     readingController_ = std::make_unique<ReadingController>(window_->resultView(), *speaker_, *converter_,
                                                              labelTable_, reading_);
     window_->setReadingHooks({[this] { readingController_->readAloud(); },
@@ -130,6 +142,7 @@ void Application::exitProgram() {
 void Application::fail(const QString& message) {
     if (ended_) return;
     ended_ = true;
+    failing_ = true;
     showMessage(window_.get(), message);
     instance_->release();
     environment_.endProgram(1);

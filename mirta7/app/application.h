@@ -93,6 +93,7 @@ class Application {
     std::unique_ptr<ReadingController> readingController_;
     std::unique_ptr<mirta7FormT> window_;
     bool ended_ = false;
+    bool failing_ = false;  ///< a fatal message is up; the program ends when it is closed
 };
 
 }  // namespace mirta7

@@ -47,7 +47,8 @@ void signalGroup(qint64 pid, int signal) {
 
 }  // namespace
 
-QtProcessRunner::QtProcessRunner(QObject* parent) : QObject(parent) {}
+QtProcessRunner::QtProcessRunner(QObject* parent, int converterLimitMs)
+    : QObject(parent), converterLimitMs_(converterLimitMs) {}
 
 QtProcessRunner::~QtProcessRunner() = default;
 
@@ -60,6 +61,11 @@ ProcessOutcome QtProcessRunner::run(const ProcessCommand& command) {
 
     running_.push_back({process.get(), process->processId(), command.isSpeech});
     if (process->state() != QProcess::NotRunning) {
+        if (!command.isSpeech) {
+            QTimer::singleShot(converterLimitMs_, process.get(), [process = process.get()] {
+                if (process->state() != QProcess::NotRunning) signalGroup(process->processId(), SIGKILL);
+            });
+        }
         QEventLoop loop;
         connect(process.get(), &QProcess::finished, &loop, &QEventLoop::quit);
         loop.exec();

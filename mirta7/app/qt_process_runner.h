@@ -14,11 +14,16 @@ namespace mirta7 {
 /// reverse order. Each process runs in its own process group; stopSpeech() terminates the group of the
 /// most recently started speech process that still runs, waited for or not, so it and any child it
 /// started go silent at once; a waited-for engine that ignores SIGTERM is killed half a second later.
+/// A stop leaves the converter (a process that is not speech) alone; instead a waited-for converter that
+/// has not ended within converterLimitMs is taken as hung and ended, so a reading can never wait forever.
 /// Needs a QCoreApplication; use from the GUI thread only.
 class QtProcessRunner final : public QObject, public ProcessRunner {
     Q_OBJECT
   public:
-    explicit QtProcessRunner(QObject* parent = nullptr);
+    /// The converter needs well under a second even for a megabyte of text.
+    static constexpr int kConverterLimitMs = 30000;
+
+    explicit QtProcessRunner(QObject* parent = nullptr, int converterLimitMs = kConverterLimitMs);
     ~QtProcessRunner() override;
 
     ProcessOutcome run(const ProcessCommand& command) override;
@@ -31,6 +36,7 @@ class QtProcessRunner final : public QObject, public ProcessRunner {
         qint64 pid = 0;
         bool isSpeech = false;
     };
+    int converterLimitMs_;
     std::vector<Running> running_;  ///< started processes that may still run, oldest first
 };
 

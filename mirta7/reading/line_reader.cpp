@@ -22,6 +22,8 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 constexpr int kLatinText = 2;
 // Latin runs shorter than this are read by the English voice (acronyms, units).
 constexpr std::size_t kShortLatinRun = 5;
+// Japanese script (and full-width forms) begins here; a headword holds none of it.
+constexpr char16_t kFirstJapanese = u'\u3000';
 
 struct Replacement {
     char16_t from;
@@ -34,6 +36,12 @@ bool isEsperanto(std::u16string_view voice) { return voice.starts_with(kEsperant
 
 std::u16string_view latinVoice(std::size_t runLength) {
     return runLength < kShortLatinRun ? kEnglish : kEsperanto;
+}
+
+// Text before a colon that holds Japanese is part of a gloss (an utterance cut from the middle of a long
+// line, a note in it), not a headword: it must not reach the Esperanto voice untranscribed.
+bool canBeHeadword(std::u16string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= kFirstJapanese; });
 }
 
 }  // namespace
@@ -102,7 +110,9 @@ void ReadingController::speakSelectedLine(std::u16string_view line, bool headwor
 
 void ReadingController::speakLine(std::u16string_view text, std::u16string_view voice) {
     const auto colon = text.find(u':');
-    if (colon == std::u16string_view::npos) return speakGloss(text, voice);
+    if (colon == std::u16string_view::npos || !canBeHeadword(text.substr(0, colon))) {
+        return speakGloss(text, voice);
+    }
     // Copies: the callers' texts may change during the wait below.
     const std::u16string line(text);
     const std::u16string voiceCopy(voice);

@@ -48,6 +48,7 @@ class ReadingController {
 
     /// Speaks one line or utterance: a headword before ":" with "eo" (it becomes spellWord), the rest
     /// with its labels expanded, Latin text through speakMixed and Japanese through speakJapanese.
+    /// Text before the ":" that holds Japanese is no headword: the whole utterance is then gloss.
     void speakLine(std::u16string_view text, std::u16string_view voice);
 
     /// Speaks one utterance of the plain loop, honouring the "#MLTAP#" voice markup; a voice change

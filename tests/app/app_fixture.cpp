@@ -19,9 +19,12 @@ AppHome::AppHome() {
     qputenv("XDG_CACHE_HOME", path(QStringLiteral("cache")).toUtf8());
     qputenv("FAKE_ESPEAK_LOG", path(QStringLiteral("engine.log")).toUtf8());
     qunsetenv("FAKE_ESPEAK_MS");
-    // locateSpeech only needs a converter it can open.
+    // A converter that runs and gives no reading: the glosses are not spoken, and nothing fails.
     QFile converter(path(QStringLiteral("bin/yomitori")));
     converter.open(QIODevice::WriteOnly);
+    converter.write("#!/bin/sh\n");
+    converter.close();
+    converter.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QStringList AppHome::engineLog() const {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
+#include <csignal>
 
 #include "app_fixture.h"
+#include "mirta7/app/message_box.h"
 
 using namespace mirta7;
 using namespace mirta7::test;
@@ -35,6 +38,8 @@ class WindowFilesTest : public QObject {
     void editorOpensTheMemo();
     void missingDictionaryIsToldAndTolerated();
     void missingEngineOrConverterEndsTheProgram();
+    void terminationDuringAFatalMessageEndsAtOnce();
+    void converterThatCannotRunIsToldOnce();
     void secondCopyEndsSilently();
 };
 
@@ -186,6 +191,42 @@ void WindowFilesTest::missingEngineOrConverterEndsTheProgram() {
         QCOMPARE(run.endCodes, std::vector<int>{1});
         QVERIFY(home.engineLog().isEmpty());  // no greeting, no farewell
     }
+}
+
+void WindowFilesTest::terminationDuringAFatalMessageEndsAtOnce() {
+    AppHome home;
+    QFile::remove(home.path(QStringLiteral("bin/yomitori")));
+    std::vector<int> endCodes;
+    std::vector<int> endedWhileShown;
+    // The session ends while the message about the missing converter waits for OK.
+    setMessageHook([&](const QString&) {
+        std::raise(SIGTERM);
+        QDeadlineTimer deadline(5000);
+        while (endCodes.empty() && !deadline.hasExpired()) QCoreApplication::processEvents();
+        endedWhileShown = endCodes;
+    });
+    {
+        Application app(RunningApp::defaultOptions(),
+                        {home.exeDir(), {fakeEngine()}, [&](int code) { endCodes.push_back(code); }});
+        QVERIFY(!app.start());
+    }
+    setMessageHook({});
+    QCOMPARE(endedWhileShown, std::vector<int>{1});
+    QVERIFY(home.engineLog().isEmpty());
+}
+
+void WindowFilesTest::converterThatCannotRunIsToldOnce() {
+    AppHome home;
+    RunningApp run;
+    QVERIFY(run.started);
+    QFile::remove(home.path(QStringLiteral("bin/yomitori")));
+    search(run, QStringLiteral("bona"));
+    search(run, QStringLiteral("bona"));
+    QCOMPARE(run.messages.size(), 1);
+    QVERIFY(run.messages.front().contains(QStringLiteral("yomitori")));
+    // The headwords are read all the same.
+    QCOMPARE(home.timesSaid(QStringLiteral("bona")), 2);
+    QVERIFY(run.endCodes.empty());
 }
 
 void WindowFilesTest::secondCopyEndsSilently() {

@@ -134,6 +134,22 @@ TEST(QtProcessRunner, StopLeavesTheConverterAlone) {
     EXPECT_EQ(engine.lines(), (std::vector<std::string>{R"(["-k","in"])"}));
 }
 
+TEST(QtProcessRunner, AHungConverterIsEndedAfterItsLimit) {
+    QtProcessRunner runner(nullptr, 200);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 30"}, {}, false}).started);
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+TEST(QtProcessRunner, TheConverterLimitLeavesSpeechAlone) {
+    FakeEngine engine;
+    FakeEngine::speakFor(400);
+    QtProcessRunner runner(nullptr, 50);
+    runner.run(fake("longa"));
+    EXPECT_EQ(engine.lines(), (std::vector<std::string>{R"(["--","longa"])"}));
+}
+
 TEST(QtProcessRunner, DetachedPhraseSurvivesTheRunner) {
     FakeEngine engine;
     const std::string done = (engine.dir() / "done").string();
