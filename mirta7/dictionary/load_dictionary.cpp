@@ -94,7 +94,8 @@ LoadResult loadDictionary(const std::filesystem::path& path) {
     if (const int error = readWholeFile(path, bytes); error != 0) {
         LoadResult result;
         result.readable = false;
-        result.messages.push_back(common::fromUtf8(std::strerror(error)));
+        // The system's text, a blank and the path, as for the engine: the user can tell which file it was.
+        result.messages.push_back(common::fromUtf8(std::string(std::strerror(error)) + " " + path.string()));
         return result;
     }
     return loadDictionaryText(std::move(bytes));

@@ -23,7 +23,8 @@ inline constexpr std::u16string_view kTooManyEntries = u"件数オーバー";
 /// `loadDictionary`: reads the whole file. It is UTF-8 when its bytes are valid UTF-8 (a leading BOM is
 /// dropped), CP932 otherwise; invalid bytes become U+FFFD and never end the load. A line ends at CR LF or a
 /// lone CR; a lone LF stays in the line. Keeps the first kMaxEntries lines; a longer file adds the message
-/// kTooManyEntries. A file that cannot be read gives an empty store and the system's text for the error.
+/// kTooManyEntries. A file that cannot be read gives an empty store and the system's text for the error,
+/// a blank and the path.
 LoadResult loadDictionary(const std::filesystem::path& path);
 
 /// The same for file contents already in memory (no error message is possible then).
