@@ -71,7 +71,8 @@ ProcessOutcome QtProcessRunner::run(const ProcessCommand& command) {
         loop.exec();
     }
     std::erase_if(running_, [&](const Running& r) { return r.process == process.get(); });
-    return {true, {}};
+    const bool exited = process->exitStatus() == QProcess::NormalExit;
+    return {true, {}, exited ? process->exitCode() : -1};
 }
 
 ProcessOutcome QtProcessRunner::startDetached(const ProcessCommand& command) {

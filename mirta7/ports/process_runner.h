@@ -18,6 +18,7 @@ struct ProcessCommand {
 struct ProcessOutcome {
     bool started = false;
     std::string error;  ///< the system's text for a failed start
+    int exitCode = 0;   ///< after run(): the program's exit status, -1 when a signal ended it
 };
 
 /// The port through which the core starts processes. The window's adapter keeps the window responsive

@@ -22,12 +22,14 @@ class RecordingProcessRunner final : public ProcessRunner {
     std::function<void(const ProcessCommand&)> duringRun;
     /// When set, every start fails with this error text.
     std::string failWith;
+    /// The exit status every run() reports.
+    int exitCode = 0;
 
     ProcessOutcome run(const ProcessCommand& command) override {
         if (!failWith.empty()) return {false, failWith};
         records.push_back({command, false});
         if (duringRun) duringRun(command);
-        return {true, {}};
+        return {true, {}, exitCode};
     }
     ProcessOutcome startDetached(const ProcessCommand& command) override {
         if (!failWith.empty()) return {false, failWith};

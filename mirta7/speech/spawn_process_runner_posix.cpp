@@ -30,10 +30,13 @@ struct SpawnAttributes {
     SpawnAttributes& operator=(const SpawnAttributes&) = delete;
 };
 
-void waitForEnd(pid_t pid) {
+/// The exit status of the ended child, -1 when a signal ended it.
+int waitForEnd(pid_t pid) {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
     }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ ProcessOutcome SpawnProcessRunner::run(const ProcessCommand& command) {
     reapDetached();
     pid_t pid = 0;
     ProcessOutcome outcome = spawn(command, pid);
-    if (outcome.started) waitForEnd(pid);
+    if (outcome.started) outcome.exitCode = waitForEnd(pid);
     return outcome;
 }
 

@@ -77,6 +77,9 @@ std::vector<std::u16string> YomitoriConverter::convert(std::u16string_view prepa
     }
     const ProcessOutcome outcome = runner_.run({program_, {"-k", inputPath}, outputPath, false});
     if (!outcome.started) return fail("cannot start " + program_ + ": " + outcome.error);
+    // The converter says what went wrong on its standard error; a failed run's output is not its text.
+    if (outcome.exitCode < 0) return fail(program_ + " was stopped");
+    if (outcome.exitCode != 0) return fail(program_ + " ended with code " + std::to_string(outcome.exitCode));
 
     std::string bytes;
     if (!readFile(outputPath, bytes)) return fail("cannot read " + outputPath + ": " + systemError());

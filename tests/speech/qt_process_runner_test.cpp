@@ -187,8 +187,13 @@ TEST(QtProcessRunner, MissingProgramGivesAnErrorText) {
 
 TEST(QtProcessRunner, FailingOrKilledProgramsEndTheWaitNormally) {
     QtProcessRunner runner;
-    EXPECT_TRUE(runner.run({"/bin/false", {}, {}, false}).started);
-    EXPECT_TRUE(runner.run({"/bin/sh", {"-c", "kill -KILL $$"}, {}, false}).started);
+    const ProcessOutcome failing = runner.run({"/bin/false", {}, {}, false});
+    EXPECT_TRUE(failing.started);
+    EXPECT_EQ(failing.exitCode, 1);
+    const ProcessOutcome killed = runner.run({"/bin/sh", {"-c", "kill -KILL $$"}, {}, false});
+    EXPECT_TRUE(killed.started);
+    EXPECT_EQ(killed.exitCode, -1);
+    EXPECT_EQ(runner.run({"/bin/true", {}, {}, false}).exitCode, 0);
 }
 
 TEST(QtProcessRunner, StandardOutputGoesIntoTheFile) {

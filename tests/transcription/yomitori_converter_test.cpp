@@ -121,6 +121,24 @@ TEST_F(YomitoriConverterTest, AProgramThatLeavesNoOutputFileGivesNoLines) {
     EXPECT_NE(logged_[0].find("yomitori-out.tmp"), std::string::npos);
 }
 
+TEST_F(YomitoriConverterTest, AFailedOrStoppedRunIsNoConversion) {
+    // A converter that could not convert (no MeCab dictionary, say) may still leave output behind.
+    answerWith(common::encodeCp932(u"猫\r\n"));
+    auto converter = makeConverter(folder_);
+    const struct {
+        int exitCode;
+        const char* logged;
+    } cases[] = {{1, "ended with code 1"}, {-1, "was stopped"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exitCode);
+        logged_.clear();
+        runner_.exitCode = c.exitCode;
+        EXPECT_TRUE(converter.convert(u"猫").empty());
+        ASSERT_EQ(logged_.size(), 1u);
+        EXPECT_NE(logged_[0].find(c.logged), std::string::npos) << logged_[0];
+    }
+}
+
 TEST_F(YomitoriConverterTest, AConversionStartedInsideAnotherOnesWaitUsesFilesOfItsOwn) {
     auto converter = makeConverter(folder_);
     std::vector<std::u16string> inner;
