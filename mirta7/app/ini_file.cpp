@@ -98,7 +98,7 @@ bool writeSetting(const std::filesystem::path& file, std::string_view section, s
     } else if (place.sectionLine) {
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(place.sectionEnd), std::move(entry));
     } else {
-        lines.push_back("[" + std::string(section) + "]");
+        lines.push_back(std::string("[").append(section).append("]"));
         lines.push_back(std::move(entry));
     }
 
