@@ -54,24 +54,19 @@ void BM_BareSpawnAndWait(benchmark::State& bench) {
 }
 BENCHMARK(BM_BareSpawnAndWait)->Unit(benchmark::kMillisecond);
 
-// speakText through the command-line tools' runner.
-void BM_SpeakTextSpawnRunner(benchmark::State& bench) {
+// speakText through a runner: the command-line tools' (posix_spawn) or the window's (QProcess, nested
+// event loop).
+template <typename Runner>
+void speakTextThrough(benchmark::State& bench) {
     ::setenv("FAKE_ESPEAK_MS", "0", 1);
-    SpawnProcessRunner runner;
+    Runner runner;
     SpeechState state = fakeEngineState();
     Speaker speaker(runner, state);
     for (auto _ : bench) speaker.speakText(kLine, u"eo");
 }
+void BM_SpeakTextSpawnRunner(benchmark::State& bench) { speakTextThrough<SpawnProcessRunner>(bench); }
 BENCHMARK(BM_SpeakTextSpawnRunner)->Unit(benchmark::kMillisecond);
-
-// speakText through the window's runner (QProcess, nested event loop).
-void BM_SpeakTextQtRunner(benchmark::State& bench) {
-    ::setenv("FAKE_ESPEAK_MS", "0", 1);
-    QtProcessRunner runner;
-    SpeechState state = fakeEngineState();
-    Speaker speaker(runner, state);
-    for (auto _ : bench) speaker.speakText(kLine, u"eo");
-}
+void BM_SpeakTextQtRunner(benchmark::State& bench) { speakTextThrough<QtProcessRunner>(bench); }
 BENCHMARK(BM_SpeakTextQtRunner)->Unit(benchmark::kMillisecond);
 
 // From the stop to the engine process gone (reaped): the window's runner during a long utterance.

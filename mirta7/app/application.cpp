@@ -18,6 +18,7 @@
 #include "mirta7/dictionary/load_dictionary.h"
 #include "mirta7/reading/reading_controller.h"
 #include "mirta7/speech/locate_speech.h"
+#include "mirta7/speech/voices.h"
 #include "mirta7/transcription/exchange_folder.h"
 #include "mirta7/transcription/yomitori_converter.h"
 
@@ -134,7 +135,7 @@ void Application::attachReading() {
 void Application::exitProgram() {
     if (ended_) return;
     ended_ = true;
-    speaker_->sayFixed(u"gxis", u"eo");
+    speaker_->sayFixed(u"gxis", kEsperantoVoice);
     instance_->release();
     environment_.endProgram(0);
 }

@@ -14,6 +14,7 @@
 #include "mirta7/dictionary/result_pages.h"
 #include "mirta7/speech/speaker.h"
 #include "mirta7/speech/speech_actions.h"
+#include "mirta7/speech/voices.h"
 
 namespace mirta7 {
 namespace {
@@ -131,7 +132,7 @@ void mirta7FormT::saveMemo() {
         case MemoSave::Nothing:
             break;
         case MemoSave::Saved:
-            services_.speaker.sayFixed(u"hozon simasita.", u"eo");
+            services_.speaker.sayFixed(u"hozon simasita.", kEsperantoVoice);
             break;
         case MemoSave::Failed:
             // Never confirm a save that did not happen: the user hears nothing and reads why.

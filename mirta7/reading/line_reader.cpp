@@ -6,6 +6,7 @@
 #include "mirta7/reading/letter_class.h"
 #include "mirta7/reading/reading_controller.h"
 #include "mirta7/speech/speech_text.h"
+#include "mirta7/speech/voices.h"
 #include "mirta7/transcription/char_class.h"
 #include "mirta7/transcription/speak_japanese.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr std::u16string_view kPageEndMark = u" ( 続く ) ";
 constexpr std::u16string_view kPageEndSpoken = u"cuzuku.";
 constexpr std::u16string_view kTopOfText = u" sentoo desu.";
-constexpr std::u16string_view kEsperanto = u"eo";
-constexpr std::u16string_view kEnglish = u"en";
 constexpr std::u16string_view kLineBreak = u"\r\n";
 // textKind of a text of Latin letters and ASCII alone.
 constexpr int kLatinText = 2;
@@ -32,10 +31,10 @@ struct Replacement {
 // What the transcription should see as ordinary spacing and brackets.
 constexpr Replacement kWideToNarrow[] = {{u'\u3000', u' '}, {u'（', u'('}, {u'）', u')'}};
 
-bool isEsperanto(std::u16string_view voice) { return voice.starts_with(kEsperanto); }
+bool isEsperanto(std::u16string_view voice) { return voice.starts_with(kEsperantoVoice); }
 
 std::u16string_view latinVoice(std::size_t runLength) {
-    return runLength < kShortLatinRun ? kEnglish : kEsperanto;
+    return runLength < kShortLatinRun ? kEnglishVoice : kEsperantoVoice;
 }
 
 // Text before a colon that holds Japanese is part of a gloss (an utterance cut from the middle of a long
@@ -73,7 +72,7 @@ void ReadingController::ReadUp() {
     const bool headwordsOnly = state_.headwordsOnly;
     const std::u16string text = view_.text();
     if (state_.upPos == 0) {
-        speaker_.sayFixed(kTopOfText, kEsperanto);
+        speaker_.sayFixed(kTopOfText, kEsperantoVoice);
         selectWithin(text, 0, state_.downPos);
         view_.focus();
         return;
@@ -94,18 +93,18 @@ void ReadingController::ReadUp() {
 
 void ReadingController::speakSelectedLine(std::u16string_view line, bool headwordsOnly) {
     if (line.find(kPageEndMark) != std::u16string_view::npos) {
-        speaker_.speakText(kPageEndSpoken, kEsperanto);
+        speaker_.speakText(kPageEndSpoken, kEsperantoVoice);
         return;
     }
     std::u16string_view rest = line;
     if (const auto colon = line.find(u':'); colon != std::u16string_view::npos) {
         const std::u16string_view headword = line.substr(0, colon);
         speaker_.state().spellWord = headword;
-        speakLine(headword, kEsperanto);
+        speakLine(headword, kEsperantoVoice);
         rest = headwordsOnly ? std::u16string_view{} : line.substr(colon + 1);
     }
     // The rest is the gloss: a colon in it (a usage note, a time) must not make a second headword.
-    if (!rest.empty()) speakGloss(rest, kEsperanto);
+    if (!rest.empty()) speakGloss(rest, kEsperantoVoice);
 }
 
 void ReadingController::speakLine(std::u16string_view text, std::u16string_view voice) {
@@ -118,7 +117,7 @@ void ReadingController::speakLine(std::u16string_view text, std::u16string_view 
     const std::u16string voiceCopy(voice);
     const std::u16string headword = line.substr(0, colon);
     speaker_.state().spellWord = headword;
-    speaker_.speakText(headword, kEsperanto);
+    speaker_.speakText(headword, kEsperantoVoice);
     speakGloss(std::u16string_view(line).substr(colon + 1), voiceCopy);
 }
 

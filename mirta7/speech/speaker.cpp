@@ -1,14 +1,13 @@
 #include "mirta7/speech/speaker.h"
 
 #include "mirta7/speech/speech_text.h"
+#include "mirta7/speech/voices.h"
 
 namespace mirta7 {
 namespace {
 
 constexpr std::u16string_view kLowerPitchMarker = u" -p 30";
 constexpr std::u16string_view kGreeting = u"bonvenon ";
-constexpr std::u16string_view kEsperanto = u"eo";
-constexpr std::u16string_view kEnglish = u"en";
 
 }  // namespace
 
@@ -48,12 +47,12 @@ void Speaker::speakMixed(std::u16string_view text, std::u16string_view voice) {
     }
 }
 
-void Speaker::spellOut(std::u16string_view word) { speakText(spellText(word), kEnglish); }
+void Speaker::spellOut(std::u16string_view word) { speakText(spellText(word), kEnglishVoice); }
 
 void Speaker::sayFixed(std::u16string_view phrase, std::u16string_view voice) {
     start(buildFixedUtterance(phrase, voice, state_), false);
 }
 
-void Speaker::greet() { start(buildFixedUtterance(kGreeting, kEsperanto, state_), true); }
+void Speaker::greet() { start(buildFixedUtterance(kGreeting, kEsperantoVoice, state_), true); }
 
 }  // namespace mirta7

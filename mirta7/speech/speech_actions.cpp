@@ -1,5 +1,7 @@
 #include "mirta7/speech/speech_actions.h"
 
+#include "mirta7/speech/voices.h"
+
 namespace mirta7 {
 
 int stopReading(Speaker& speaker, ResultView& view) {
@@ -19,7 +21,7 @@ void spellClick(Speaker& speaker, ResultView& view) {
         state.stopFlag = 0;
         // A copy: the word may change while we wait (the reading goes on inside the wait).
         const std::u16string word = state.spellWord;
-        speaker.speakText(word, u"eo");
+        speaker.speakText(word, kEsperantoVoice);
         speaker.spellOut(word);
     }
     view.focus();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "mirta7/speech/voices.h"
+
 namespace mirta7 {
 namespace {
 
@@ -62,7 +64,7 @@ std::optional<std::u16string> cleanForSpeech(std::u16string_view text, std::u16s
     }
     if (trimBlanks(spaced).empty()) return std::nullopt;
     if (spaced.size() == 1 && spaced[0] < u' ') return std::nullopt;
-    std::u16string out = voice.starts_with(u"en") ? spaced : caretToX(spaced);
+    std::u16string out = voice.starts_with(kEnglishVoice) ? spaced : caretToX(spaced);
     if (!out.empty() && out.front() == u'-') out.erase(0, 1);
     return replaceBlankHyphens(out, u" ");
 }

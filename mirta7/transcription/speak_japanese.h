@@ -5,11 +5,12 @@
 
 #include "mirta7/ports/kana_converter.h"
 #include "mirta7/speech/speaker.h"
+#include "mirta7/speech/voices.h"
 
 namespace mirta7 {
 
 /// The voice every transcribed segment is spoken with, whatever voice the caller reads with.
-inline constexpr std::u16string_view kJapaneseVoice = u"eo";
+inline constexpr std::u16string_view kJapaneseVoice = kEsperantoVoice;
 
 /// Speaks a segment that holds Japanese: transcribeJapanese (through the converter), kanaToEsperanto,
 /// then speakMixed with the voice "eo". Returns when it has been spoken (or nothing was to be spoken).
