@@ -26,9 +26,8 @@ used by ear and keyboard alone: every control has an access key, and
 function keys read the results line by line or headword by headword.
 
 The package holds the window (mirta7), the console converter that turns
-the kanji of Shift-JIS text into kana readings through MeCab (yomitori),
-a sample dictionary, and the builder of a full dictionary from Debian's
-free dictionaries (mirta7-mkdict) where it is part of the build.")
+the kanji of Shift-JIS text into kana readings through MeCab (yomitori)
+and a sample dictionary.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -39,9 +38,17 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # time: the speech engine, a UTF-8 MeCab dictionary, a font with kanji, and Qt's plugins for the window
 # (the X11/Wayland platform and the SVG window icon).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "espeak-ng, mecab-ipadic-utf8 | mecab-naist-jdic, fonts-ipafont-gothic | fonts-noto-cjk, qt6-qpa-plugins, libqt6svg6")
+set(run_time_depends
+    espeak-ng
+    "mecab-ipadic-utf8 | mecab-naist-jdic"
+    "fonts-ipafont-gothic | fonts-noto-cjk"
+    qt6-qpa-plugins
+    libqt6svg6)
+list(JOIN run_time_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 if(TARGET mirta7-mkdict)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "
+mirta7-mkdict builds a full dictionary on your machine from Debian's free
+dictionaries.")
   # The English route of mirta7-mkdict; the French route and Apertium's pairs confirm its glosses.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dict-freedict-epo-eng, edict, dict-freedict-eng-jpn")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS

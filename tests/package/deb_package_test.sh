@@ -50,6 +50,14 @@ for needed in espeak-ng "mecab-ipadic-utf8 | mecab-naist-jdic" "fonts-ipafont-go
   qt6-qpa-plugins libqt6svg6 libmecab2 libqt6widgets6; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks '$needed': $depends"
 done
+# The dictionary builder's sources come along with it.
+if [[ " ${programs[*]} " == *" mirta7-mkdict "* ]]; then
+  sources="$(dpkg-deb -f "$deb" Recommends), $(dpkg-deb -f "$deb" Suggests)"
+  for source in dict-freedict-epo-eng edict dict-freedict-eng-jpn dict-freedict-fra-jpn dict-freedict-jpn-fra \
+    apertium-eo-en apertium-eo-fr lttoolbox; do
+    [[ ", $sources," == *", $source,"* ]] || fail "neither Recommends nor Suggests names $source: $sources"
+  done
+fi
 
 if command -v lintian >/dev/null; then
   errors=$(lintian "$deb" 2>/dev/null | grep '^E:')
