@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "mirta7/app/accessible_line_edit.h"
+#include "mirta7/app/label_button.h"
 #include "mirta7/app/settings.h"
 #include "mirta7/app/window_layout.h"
 
@@ -34,7 +36,8 @@ constexpr std::array<FunctionKeyItem, 6> kFunctionKeys{{
     {"F8", u"読み上げ中止", Qt::Key_F8, &mirta7FormT::stopClicked},
 }};
 
-constexpr std::u16string_view kSearchBoxLabel = u"検索語(&K)";
+/// The search box's own name; its label, the button "検索語(&K)", carries the access key.
+constexpr std::u16string_view kSearchBoxName = u"検索語";
 
 QString qs(std::u16string_view text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
@@ -60,6 +63,7 @@ mirta7FormT::mirta7FormT(WindowServices services, QWidget* parent)
     setObjectName(QStringLiteral("mirta7FormT"));
     setWindowTitle(QStringLiteral("MIRTA7  "));
     registerResources();
+    installAccessibleInterfaces();
     setWindowIcon(QIcon(QStringLiteral(":/mirta7/mirta7.svg")));
     setFont(gothicFont(kWindowPointSize));
     buildControls();
@@ -80,13 +84,16 @@ void mirta7FormT::buildControls() {
     const double dpi = logicalDpiX();
 
     QWidget* previous = nullptr;
+    LabelButton* searchBoxLabel = nullptr;
     for (const ControlSpec& row : kControls) {
         QWidget* control = nullptr;
         switch (row.kind) {
             case ControlKind::SearchBox:
                 control = text2_ = new QLineEdit(client);
-                // The button "検索語(&K)" stands before the box as its label.
-                control->setAccessibleName(spokenName(kSearchBoxLabel));
+                control->setAccessibleName(qs(kSearchBoxName));
+                break;
+            case ControlKind::SearchBoxLabel:
+                control = searchBoxLabel = new LabelButton(qs(row.caption), client);
                 break;
             case ControlKind::Button:
                 control = new QPushButton(qs(row.caption), client);
@@ -113,6 +120,7 @@ void mirta7FormT::buildControls() {
         if (previous != nullptr) setTabOrder(previous, control);
         previous = control;
     }
+    searchBoxLabel->setBuddy(text2_);
     resultView_ = std::make_unique<QtResultView>(*text1_);
 
     const auto button = [client](const char* name) { return client->findChild<QPushButton*>(name); };

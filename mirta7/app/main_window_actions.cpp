@@ -123,7 +123,9 @@ void mirta7FormT::choosePitch(std::size_t index) {
 void mirta7FormT::autoReadToggled(bool on) {
     if (!storingAutoRead_) return;
     storeSetting(services_.settingsFile, kAutoReadKey, on ? u"1" : u"0");
-    textFocus();
+    // The box announces its new state only after this signal returns; the focus leaves it afterwards,
+    // so a screen reader speaks the new state on the box, not the old one.
+    QMetaObject::invokeMethod(this, &mirta7FormT::textFocus, Qt::QueuedConnection);
 }
 
 void mirta7FormT::saveMemo() {

@@ -18,8 +18,8 @@ void showMessage(QWidget* parent, const QString& text) {
         return;
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("MIRTA7"), text, QMessageBox::Ok, parent);
+    // The text reaches screen readers once, through the box's label; no description repeats it.
     box.setAccessibleName(QStringLiteral("MIRTA7"));
-    box.setAccessibleDescription(text);
     box.exec();
 }
 

@@ -25,8 +25,8 @@ void QtResultView::setText(const std::u16string& text) {
     const QString before = box_.toPlainText();
     box_.setPlainText(shown);
     setCore_ = setBox_ = {0, 0};
-    // Screen readers hear the new page: the description carries it, and the change is announced.
-    box_.setAccessibleDescription(shown);
+    // Screen readers learn of the new page from the text change alone; a description holding the page
+    // would have them read it a second time whenever the focus lands in the box.
     QAccessibleTextUpdateEvent update(&box_, 0, before, shown);
     QAccessible::updateAccessibility(&update);
 }

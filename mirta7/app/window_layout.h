@@ -13,7 +13,8 @@ struct Twips {
     bool operator==(const Twips&) const = default;
 };
 
-enum class ControlKind { SearchBox, Button, ResultBox, CheckBox };
+/// `SearchBoxLabel` is the button that stands before the search box as its label.
+enum class ControlKind { SearchBox, SearchBoxLabel, Button, ResultBox, CheckBox };
 
 struct ControlSpec {
     std::string_view name;  ///< object name
@@ -30,7 +31,7 @@ inline constexpr std::array<ControlSpec, 11> kControls{{
     {"yomiage", ControlKind::Button, u"読み上げ(&Y)", 4920, 120, 1095, 300, 8.25},
     {"tsuzuki", ControlKind::Button, u"続き(&N)", 6240, 120, 735, 300, 9},
     {"Chushi", ControlKind::Button, u"中止(&A)", 7200, 120, 800, 300, 9},
-    {"Commandkensaku", ControlKind::Button, u"検索語(&K)", 120, 120, 975, 300, 8.25},
+    {"Commandkensaku", ControlKind::SearchBoxLabel, u"検索語(&K)", 120, 120, 975, 300, 8.25},
     {"Commandx", ControlKind::Button, u"終了(&X)", 8280, 120, 975, 300, 8.25},
     {"Text1", ControlKind::ResultBox, u"", 120, 1080, 9135, 4215, 11.25},
     {"jidouchk", ControlKind::CheckBox, u"自動読上げ(&J)", 1560, 600, 1575, 195, 9.75},

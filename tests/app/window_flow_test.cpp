@@ -152,9 +152,9 @@ void WindowFlowTest::everyControlAndMenuHasASpokenName() {
         QVERIFY2(!widget->accessibleName().isEmpty() && !widget->accessibleName().contains('&'), name);
     }
     QCOMPARE(run.control<QWidget>("OK")->accessibleName(), QStringLiteral("OK(O)"));
-    // The result box tells screen readers what the page says.
+    // Screen readers read the page from the result box's text; a description would repeat it.
     typeAndEnter(run, QStringLiteral("bona"));
-    QCOMPARE(run.control<QWidget>("Text1")->accessibleDescription(), QStringLiteral("bona:良い, よい\n"));
+    QVERIFY(run.control<QWidget>("Text1")->accessibleDescription().isEmpty());
 }
 
 QTEST_MAIN(WindowFlowTest)
