@@ -69,6 +69,12 @@ bool parseOptions(const std::vector<std::string_view>& arguments, Options& optio
     for (const OptionLetter& option : kOptionLetters) {
         if (options.*(option.setting)) options.mapFlags |= option.flags;
     }
+    // Options that ask for opposite mappings would map no line at all: a bad command line, not an
+    // empty success.
+    if (!common::mapText(u"", options.mapFlags)) {
+        printUsage(errors);
+        good = false;
+    }
     return good;
 }
 

@@ -29,8 +29,9 @@ struct Options {
 /// argument that begins with "/" is an absolute file name on this platform.
 bool isOption(std::string_view argument);
 
-/// Reads every argument; writes the usage text to `errors` once for each unknown option. False when the
-/// command line is bad.
+/// Reads every argument; writes the usage text to `errors` once for each unknown option, and once more
+/// when the mapping options contradict each other (hiragana and katakana, both widths, both cases).
+/// False when the command line is bad.
 bool parseOptions(const std::vector<std::string_view>& arguments, Options& options, std::FILE* errors);
 
 /// Writes the usage text.

@@ -1,12 +1,13 @@
 #include "yomitori/convert_stream.h"
 
+#include <string>
+
 namespace yomitori {
 
 void convertStream(ImeConnection& ime, const Options& options, TextReader& input, TextWriter& output) {
     GrowBuffer converted;
-    char line[kLineBufferSize];
-    while (const auto length = input.readLine(line, sizeof line)) {
-        const std::string_view text(line, *length);
+    std::string text;  // one whole line, reused for every line of the stream
+    while (input.readLine(text)) {
         if (options.wholeLineMode) {
             convertWholeLine(ime, converted, text);
         } else {

@@ -27,11 +27,4 @@ void GrowBuffer::setText(std::string_view text) {
     size_ = text.size();
 }
 
-void GrowBuffer::append(std::string_view text) {
-    char* data = grow(size_ + text.size() + 1);
-    if (!text.empty()) std::memcpy(data + size_, text.data(), text.size());
-    size_ += text.size();
-    data[size_] = '\0';
-}
-
 }  // namespace yomitori

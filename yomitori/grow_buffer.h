@@ -19,9 +19,6 @@ class GrowBuffer {
     /// Replaces the text: grows to its length plus one and copies it with a terminating zero.
     void setText(std::string_view text);
 
-    /// Appends to the text, growing to the exact new length plus one.
-    void append(std::string_view text);
-
     /// The current text (it may hold zero bytes of its own; its length is kept apart).
     std::string_view text() const { return {data_.get(), size_}; }
     std::size_t capacity() const { return capacity_; }

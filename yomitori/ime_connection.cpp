@@ -27,7 +27,10 @@ std::optional<std::string_view> getReading(ImeConnection& ime, std::string_view 
 
 void convertBySegments(ImeConnection& ime, GrowBuffer& output, std::string_view line) {
     std::size_t p = findKanji(line, 0);
-    output.setText(line.substr(0, p));
+    // Built apart and set once: growing the output to the exact length at every run would copy a long
+    // line once per run.
+    std::string converted(line.substr(0, p));
+    converted.reserve(line.size() * 2);
     GrowBuffer combined;  // the run's reading is cut from it once the tail has been read
     while (p < line.size()) {
         const std::size_t e = skipKanji(line, p);
@@ -47,10 +50,11 @@ void convertBySegments(ImeConnection& ime, GrowBuffer& output, std::string_view 
         // Without a reading for either piece, or with a tail reading longer than the whole, the run
         // stays as it stood: nothing of the line is lost.
         read = read && tailLength <= combined.text().size();
-        output.append(read ? combined.text().substr(0, combined.text().size() - tailLength) : run);
-        output.append(following);
+        converted += read ? combined.text().substr(0, combined.text().size() - tailLength) : run;
+        converted += following;
         p = n;
     }
+    output.setText(converted);
 }
 
 void convertWholeLine(ImeConnection& ime, GrowBuffer& output, std::string_view line) {

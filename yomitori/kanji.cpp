@@ -26,12 +26,27 @@ bool startsTwoByteCharacter(std::string_view line, std::size_t pos) {
     return pos + 1 < line.size() && common::isCp932LeadByte(byteAt(line, pos));
 }
 
+bool isKanjiCode(std::uint16_t code) {
+    for (const CodeRange& range : kKanjiCodes) {
+        if (code >= range.first && code <= range.last) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isKanji(std::string_view line, std::size_t pos) {
-    const auto code = static_cast<std::uint16_t>(byteAt(line, pos) << 8 | byteAt(line, pos + 1));
-    for (const CodeRange& range : kKanjiCodes) {
-        if (code >= range.first && code <= range.last) return true;
+    return isKanjiCode(static_cast<std::uint16_t>(byteAt(line, pos) << 8 | byteAt(line, pos + 1)));
+}
+
+bool isKanjiCharacter(char16_t c) {
+    const auto code = common::cp932Code(c);
+    return code && isKanjiCode(*code);
+}
+
+bool holdsKanji(std::u16string_view text) {
+    for (const char16_t c : text) {
+        if (isKanjiCharacter(c)) return true;
     }
     return false;
 }

@@ -10,6 +10,12 @@ namespace yomitori {
 /// and 2 and the repetition mark, by numeric code alone.
 bool isKanji(std::string_view line, std::size_t pos);
 
+/// True when the character is kanji by the same table: its CP932 code is one of the kanji codes above.
+bool isKanjiCharacter(char16_t c);
+
+/// True when the text holds a kanji character.
+bool holdsKanji(std::u16string_view text);
+
 /// The position of the first kanji at or after pos, or the end of the line. A lead byte as the last byte
 /// of the line is one byte.
 std::size_t findKanji(std::string_view line, std::size_t pos);

@@ -11,7 +11,9 @@
 
 #include "yomitori/command_line.h"
 #include "yomitori/convert_stream.h"
+#include "yomitori/kakasi_reading.h"
 #include "yomitori/mecab_reading.h"
+#include "yomitori/reading_chain.h"
 
 namespace yomitori {
 namespace {
@@ -40,8 +42,10 @@ int run(int argc, char** argv) {
     }
     ImeConnection ime;
     std::string error;
-    if (!openIme(ime, openMecabReading(error))) {
+    // MeCab reads first; KAKASI is opened only when a reading still holds kanji.
+    if (!openIme(ime, chainReadings(openMecabReading(error), openKakasiReading))) {
         message(kNoReadingServiceMessage);
+        if (!error.empty()) message(error + "\n");
         return 1;
     }
 

@@ -1,15 +1,32 @@
 #include "yomitori/mecab_reading.h"
 
 #include <mecab.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "common/lcmap.h"
 #include "common/utf.h"
+#include "yomitori/kanji.h"
 
 namespace yomitori {
 namespace {
+
+// Where installed dictionaries are looked for, and the names of the IPADIC family in UTF-8; one that is
+// not UTF-8 or reads differently is passed over.
+constexpr std::array<std::string_view, 5> kDictionaryBases = {
+    "/var/lib/mecab/dic", "/usr/lib/x86_64-linux-gnu/mecab/dic", "/usr/lib/mecab/dic", "/usr/lib64/mecab/dic",
+    "/usr/local/lib/mecab/dic"};
+constexpr std::array<std::string_view, 4> kIpadicFamily = {"ipadic-utf8", "naist-jdic", "naist-jdic-utf8",
+                                                           "ipadic"};
+
+// A dictionary serves when it reads this word as IPADIC does.
+constexpr std::u16string_view kProbeWord = u"漢字";
+constexpr std::u16string_view kProbeReading = u"かんじ";
+
+constexpr char16_t kRepetitionMark = u'々';
 
 constexpr std::size_t kReadingFieldIndex =
     7;  // IPADIC: part of speech x4, conjugation x2, base form, reading
@@ -30,6 +47,41 @@ bool isUtf8Charset(std::string_view charset) {
         if (c != '-' && c != '_') lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     }
     return lower == "utf8";
+}
+
+bool isRepetitionMarks(std::u16string_view text) {
+    return !text.empty() && text.find_first_not_of(kRepetitionMark) == std::u16string_view::npos;
+}
+
+std::size_t kanjiCount(std::u16string_view text) {
+    std::size_t count = 0;
+    for (const char16_t c : text) count += isKanjiCharacter(c) ? 1 : 0;
+    return count;
+}
+
+/// The last word read that ends in kanji, which the repetition marks right after it repeat: the marks
+/// after a word of n kanji repeat its reading once for up to n marks (中々 なかなか, 部分々々 ぶぶんぶぶん).
+struct RepeatedWord {
+    std::u16string reading;  ///< empty when the last morpheme was no such word
+    std::size_t kanji = 0;   ///< the word's kanji
+    std::size_t marks = 0;   ///< marks after it so far
+    std::size_t end = 0;     ///< where the last morpheme ended
+
+    bool follows(std::size_t offset) const { return !reading.empty() && offset == end; }
+
+    std::u16string repeat(std::size_t count) {
+        std::u16string out;
+        for (std::size_t i = 0; i < count; ++i, ++marks) {
+            if (marks % kanji == 0) out += reading;
+        }
+        return out;
+    }
+};
+
+/// MeCab's text for its last error, or a word of our own when it has none.
+std::string mecabError() {
+    const char* text = MeCab::getLastError();
+    return text && *text ? text : "MeCab could not be started";
 }
 
 class MecabReading final : public ReadingService {
@@ -77,42 +129,88 @@ class MecabReading final : public ReadingService {
     std::vector<Morpheme> morphemes_;
 };
 
-}  // namespace
-
-std::unique_ptr<ReadingService> openMecabReading(std::string& error) {
-    std::unique_ptr<MeCab::Model, ModelDeleter> model(MeCab::createModel(""));
+/// MeCab with the arguments after the program name (none: its default configuration), when its dictionary
+/// is UTF-8 and gives readings where IPADIC has them.
+std::unique_ptr<ReadingService> openDictionary(const std::vector<std::string>& arguments,
+                                               std::string& error) {
+    std::vector<char*> argv = {const_cast<char*>("mecab")};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    std::unique_ptr<MeCab::Model, ModelDeleter> model(
+        MeCab::createModel(static_cast<int>(argv.size()), argv.data()));
     if (!model) {
-        error = MeCab::getLastError();
+        error = mecabError();
         return nullptr;
     }
     const MeCab::DictionaryInfo* info = model->dictionary_info();
     if (!info || !info->charset || !isUtf8Charset(info->charset)) {
-        error = "the MeCab system dictionary is not in UTF-8";
+        error = std::string("the MeCab dictionary ") + (info && info->filename ? info->filename : "") +
+                " is not in UTF-8";
         return nullptr;
     }
     std::unique_ptr<MeCab::Tagger, TaggerDeleter> tagger(model->createTagger());
     std::unique_ptr<MeCab::Lattice, LatticeDeleter> lattice(model->createLattice());
     if (!tagger || !lattice) {
-        error = MeCab::getLastError();
+        error = mecabError();
         return nullptr;
     }
-    return std::make_unique<MecabReading>(std::move(model), std::move(tagger), std::move(lattice));
+    auto reading = std::make_unique<MecabReading>(std::move(model), std::move(tagger), std::move(lattice));
+    if (reading->reading(kProbeWord) != kProbeReading) {
+        error =
+            std::string("the MeCab dictionary ") + info->filename + " gives no readings where IPADIC does";
+        return nullptr;
+    }
+    return reading;
+}
+
+}  // namespace
+
+std::vector<std::string> fallbackDictionaryDirs() {
+    std::vector<std::string> dirs;
+    for (const std::string_view base : kDictionaryBases) {
+        for (const std::string_view name : kIpadicFamily)
+            dirs.push_back(std::string(base) + "/" + std::string(name));
+    }
+    return dirs;
+}
+
+std::unique_ptr<ReadingService> openMecabReading(std::string& error,
+                                                 const std::vector<std::string>& fallbackDirs) {
+    auto reading = openDictionary({}, error);
+    if (reading) return reading;
+    for (const std::string& dir : fallbackDirs) {
+        struct stat status {};
+        if (::stat((dir + "/sys.dic").c_str(), &status) != 0) continue;
+        // Without the user's configuration, which named the dictionary that did not serve.
+        std::string ignored;
+        if ((reading = openDictionary({"-r", "/dev/null", "-d", dir}, ignored))) return reading;
+    }
+    return nullptr;
 }
 
 std::u16string assembleReading(std::string_view text, const std::vector<Morpheme>& morphemes) {
     std::u16string out;
     out.reserve(text.size());
     std::size_t done = 0;
+    RepeatedWord word;
     for (const Morpheme& m : morphemes) {
         if (m.offset < done || m.offset + m.length > text.size()) continue;  // not a piece of this text
         out += common::fromUtf8(text.substr(done, m.offset - done));
-        const std::string reading = readingField(m.features);
-        if (reading.empty()) {
-            out += common::fromUtf8(text.substr(m.offset, m.length));
+        const std::u16string surface = common::fromUtf8(text.substr(m.offset, m.length));
+        std::u16string reading = common::fromUtf8(readingField(m.features));
+        if (isRepetitionMarks(surface) && (reading.empty() || reading == surface) && word.follows(m.offset)) {
+            reading = word.repeat(surface.size());
+        } else if (!reading.empty()) {
+            reading = *common::mapText(reading, common::kMapHiragana);
+            word = holdsKanji(surface) && !holdsKanji(reading) && isKanjiCharacter(surface.back())
+                       ? RepeatedWord{reading, kanjiCount(surface)}
+                       : RepeatedWord{};
         } else {
-            out += *common::mapText(common::fromUtf8(reading), common::kMapHiragana);
+            reading = surface;
+            word = {};
         }
+        out += reading;
         done = m.offset + m.length;
+        word.end = done;
     }
     out += common::fromUtf8(text.substr(done));
     return out;

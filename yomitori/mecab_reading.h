@@ -10,9 +10,14 @@
 
 namespace yomitori {
 
-/// Opens MeCab with its default configuration (mecabrc, or $MECABRC). Null when MeCab or a UTF-8
-/// dictionary cannot be loaded; `error` then says why.
-std::unique_ptr<ReadingService> openMecabReading(std::string& error);
+/// The folders where an installed UTF-8 dictionary of the IPADIC family (ipadic-utf8, naist-jdic) may be.
+std::vector<std::string> fallbackDictionaryDirs();
+
+/// Opens MeCab with its default configuration (mecabrc, or $MECABRC) when its dictionary is a UTF-8 one
+/// that reads as IPADIC does; otherwise with the first of the fallback folders that holds such a
+/// dictionary. Null when none serves; `error` then says why the default one did not.
+std::unique_ptr<ReadingService> openMecabReading(
+    std::string& error, const std::vector<std::string>& fallbackDirs = fallbackDictionaryDirs());
 
 /// One morpheme of an analysed UTF-8 text.
 struct Morpheme {

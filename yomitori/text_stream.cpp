@@ -27,10 +27,9 @@ bool TextReader::fill() {
     }
 }
 
-std::optional<std::size_t> TextReader::readLine(char* buffer, std::size_t size) {
-    std::size_t length = 0;
-    while (length + 1 < size) {
-        if (begin_ == end_ && !fill()) break;
+bool TextReader::readLine(std::string& line) {
+    line.clear();
+    while (begin_ < end_ || fill()) {
         const char c = chunk_[begin_++];
         if (c == '\r') continue;
         if (c == kEndOfText) {
@@ -38,12 +37,10 @@ std::optional<std::size_t> TextReader::readLine(char* buffer, std::size_t size) 
             begin_ = end_;
             break;
         }
-        buffer[length++] = c;
+        line += c;
         if (c == '\n') break;
     }
-    buffer[length] = '\0';
-    if (length == 0) return std::nullopt;
-    return length;
+    return !line.empty();
 }
 
 void TextWriter::write(std::string_view text) {

@@ -3,7 +3,7 @@
 // in, every line feed written as carriage return and line feed on the way out.
 
 #include <cstddef>
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace yomitori {
@@ -12,9 +12,9 @@ class TextReader {
   public:
     explicit TextReader(int fd) : fd_(fd) {}
 
-    /// Reads the next line into the buffer: at most size - 1 bytes, fewer when a line feed comes first
-    /// (it is kept), followed by a zero byte. The length read, or nothing at the end of the input.
-    std::optional<std::size_t> readLine(char* buffer, std::size_t size);
+    /// Replaces the line's text with the next line, whatever its length, up to and including its line
+    /// feed. False at the end of the input.
+    bool readLine(std::string& line);
 
     /// True when a read error, not the end of the data, ended the input.
     bool failed() const { return failed_; }

@@ -42,8 +42,14 @@ TEST(ParseOptions, LettersFlagsAndFiles) {
         {{"/k", "in.txt"}, true, 0, 1, kMapKatakana, false},
         {{"/G"}, true, 0, 0, kMapHiragana, false},
         {{"-h"}, true, 0, 0, kMapHalfWidth | kMapKatakana, false},
-        {{"-g", "-h"}, true, 0, 0, kMapHiragana | kMapHalfWidth | kMapKatakana, false},
-        {{"-z", "-l", "-u"}, true, 0, 0, kMapFullWidth | kMapLowerCase | kMapUpperCase, false},
+        {{"-g", "-z", "-l"}, true, 0, 0, kMapHiragana | kMapFullWidth | kMapLowerCase, false},
+        {{"-k", "-h", "-u"}, true, 0, 0, kMapKatakana | kMapHalfWidth | kMapUpperCase, false},
+        // opposite mappings: usage once, whatever else is wrong
+        {{"-g", "-k"}, false, 1, 0, kMapHiragana | kMapKatakana, false},
+        {{"-g", "-h"}, false, 1, 0, kMapHiragana | kMapHalfWidth | kMapKatakana, false},
+        {{"-z", "-h", "in.txt"}, false, 1, 1, kMapFullWidth | kMapHalfWidth | kMapKatakana, false},
+        {{"-l", "-U"}, false, 1, 0, kMapLowerCase | kMapUpperCase, false},
+        {{"-l", "-u", "-q"}, false, 2, 0, kMapLowerCase | kMapUpperCase, false},
         {{"-a"}, true, 0, 0, 0, true},
         {{"a.txt", "-A", "b.txt", "a.txt"}, true, 0, 3, 0, true},
         {{"/tmp/yomitori.tmp"}, true, 0, 1, 0, false},  // an absolute path is a file

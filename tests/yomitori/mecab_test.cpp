@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "common/cp932.h"
@@ -89,25 +91,67 @@ TEST(MecabReading, AssembleKeepsWhatLiesBetweenMorphemes) {
     EXPECT_EQ(assembleReading(text, morphemes), u" にっぽん\nごx ");
 }
 
-TEST(MecabReading, MissingDictionaryFailsToOpen) {
-    const char* saved = std::getenv("MECABRC");
-    const std::string savedValue = saved ? saved : "";
-    char rc[] = "/tmp/yomitori-mecabrc-XXXXXX";
-    const int fd = ::mkstemp(rc);
-    ASSERT_GE(fd, 0);
-    const std::string contents = "dicdir = /nonexistent/mecab/dic\n";
-    ASSERT_EQ(::write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
-    ::close(fd);
-    ::setenv("MECABRC", rc, 1);
-    std::string error;
-    EXPECT_EQ(openMecabReading(error), nullptr);
-    EXPECT_FALSE(error.empty());
-    if (saved) {
-        ::setenv("MECABRC", savedValue.c_str(), 1);
-    } else {
-        ::unsetenv("MECABRC");
+TEST(MecabReading, RepetitionMarkRepeatsTheWordBefore) {
+    // Surfaces are two-character pieces of "中々部分々々x々民主々義"; each mark comes as MeCab gives it.
+    const std::string text = "中々部分々々x々民主々";
+    const std::vector<Morpheme> morphemes = {
+        {0, 3, "名詞,一般,*,*,*,*,中,ナカ,ナカ"},
+        {3, 3, "記号,一般,*,*,*,*,々,々,々"},
+        {6, 6, "名詞,一般,*,*,*,*,部分,ブブン,ブブン"},
+        {12, 3, "記号,一般,*,*,*,*,々,々,々"},
+        {15, 3, "記号,一般,*,*,*,*,々,々,々"},
+        {18, 1, "名詞,固有名詞,組織,*,*,*,*"},
+        {19, 3, "記号,一般,*,*,*,*,々,々,々"},
+        {22, 6, "名詞,一般,*,*,*,*,民主,ミンシュ,ミンシュ"},
+        {28, 3, "記号,一般,*,*,*,*,*"},
+    };
+    // After "x" (no kanji) the mark stays; a mark without a reading field repeats too.
+    EXPECT_EQ(assembleReading(text, morphemes), u"なかなかぶぶんぶぶんx々みんしゅみんしゅ");
+    // A blank between the word and the mark: no repetition.
+    EXPECT_EQ(assembleReading(
+                  "中 々", {{0, 3, "名詞,一般,*,*,*,*,中,ナカ,ナカ"}, {4, 3, "記号,一般,*,*,*,*,々,々,々"}}),
+              u"なか 々");
+}
+
+/// Points MECABRC at a configuration whose dictionary folder does not exist, for the object's life.
+class UnusableDefaultDictionary {
+  public:
+    UnusableDefaultDictionary() {
+        const char* saved = std::getenv("MECABRC");
+        if (saved) saved_ = saved;
+        hadValue_ = saved != nullptr;
+        std::string dir = (std::filesystem::temp_directory_path() / "yomitori-mecabrc-XXXXXX").string();
+        if (::mkdtemp(dir.data())) dir_ = dir;
+        std::ofstream(dir_ + "/mecabrc") << "dicdir = /nonexistent/mecab/dic\n";
+        ::setenv("MECABRC", (dir_ + "/mecabrc").c_str(), 1);
     }
-    ::unlink(rc);
+    ~UnusableDefaultDictionary() {
+        if (hadValue_) {
+            ::setenv("MECABRC", saved_.c_str(), 1);
+        } else {
+            ::unsetenv("MECABRC");
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+  private:
+    std::string saved_, dir_;
+    bool hadValue_ = false;
+};
+
+TEST(MecabReading, FallsBackToAnInstalledDictionary) {
+    const std::string installed = "/var/lib/mecab/dic/ipadic-utf8";
+    if (!std::filesystem::exists(installed + "/sys.dic")) GTEST_SKIP() << installed << " is not installed";
+    const UnusableDefaultDictionary unusable;
+    std::string error;
+    EXPECT_EQ(openMecabReading(error, {}), nullptr);
+    EXPECT_NE(error, "");  // MeCab's own words for what went wrong
+    EXPECT_EQ(openMecabReading(error, {"/nonexistent", "/var/lib/mecab/dic/ipadic"}), nullptr);
+
+    const auto reading = openMecabReading(error, {"/nonexistent", installed});
+    ASSERT_NE(reading, nullptr);
+    EXPECT_EQ(reading->reading(u"日本語"), u"にほんご");
 }
 
 }  // namespace

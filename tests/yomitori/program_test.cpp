@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,6 +32,32 @@ std::string fixture(const std::string& name) {
     return name.empty() ? std::string() : readFile(kData + "/" + name);
 }
 
+/// A fresh private folder, removed with everything in it.
+class TempDir {
+  public:
+    TempDir() {
+        std::string name = (std::filesystem::temp_directory_path() / "yomitori-test-XXXXXX").string();
+        if (::mkdtemp(name.data())) path_ = name;
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    /// The path of a file in the folder, written with the bytes when they are given.
+    std::string file(const std::string& name, const std::string* bytes = nullptr) const {
+        const std::string path = path_ + "/" + name;
+        if (bytes) std::ofstream(path, std::ios::binary) << *bytes;
+        return path;
+    }
+    std::string write(const std::string& name, const std::string& bytes) const { return file(name, &bytes); }
+    bool ok() const { return !path_.empty(); }
+
+  private:
+    std::string path_;
+};
+
 enum class Input { kNone, kConsole, kFile };
 
 struct Result {
@@ -44,10 +71,11 @@ struct Result {
 Result run(const std::vector<std::string>& arguments, Input input = Input::kNone,
            const std::string& inputFile = {}, const std::vector<std::string>& environment = {},
            const std::string& outputPath = {}) {
-    char outName[] = "/tmp/yomitori-out-XXXXXX";
-    char errName[] = "/tmp/yomitori-err-XXXXXX";
-    const int outFd = ::mkstemp(outName);
-    const int errFd = ::mkstemp(errName);
+    const TempDir captured;
+    const std::string outName = captured.file("out");
+    const std::string errName = captured.file("err");
+    const int outFd = ::open(outName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int errFd = ::open(errName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     int console = -1;
     std::string consoleName;
     if (input == Input::kConsole) {
@@ -78,10 +106,7 @@ Result run(const std::vector<std::string>& arguments, Input input = Input::kNone
     if (console >= 0) ::close(console);
     ::close(outFd);
     ::close(errFd);
-    Result result{readFile(outName), readFile(errName), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-    ::unlink(outName);
-    ::unlink(errName);
-    return result;
+    return Result{readFile(outName), readFile(errName), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 const std::string kUsage =
@@ -144,14 +169,23 @@ const ProgramCase kCases[] = {
     {"-z", {"-z", "plain.txt"}, Input::kNone, "", {"plain-z.out"}, "", 0},
     {"-u", {"-U", "plain.txt"}, Input::kNone, "", {"plain-u.out"}, "", 0},
     {"no kanji, no mapping: unchanged", {"plain.txt"}, Input::kNone, "", {"plain.out"}, "", 0},
-    {"hiragana with katakana: no output at all",
+    {"hiragana with katakana: usage, no file read",
      {"-g", "-k", "sample.txt", "plain.txt"},
      Input::kNone,
      "",
      {},
-     "",
-     0},
-    {"-g with -h: no output at all", {"-g", "-h", "sample.txt"}, Input::kNone, "", {}, "", 0},
+     kUsage,
+     1},
+    {"-g with -h: usage", {"-g", "-h", "sample.txt"}, Input::kNone, "", {}, kUsage, 1},
+    {"both widths: usage", {"-z", "-h", "sample.txt"}, Input::kNone, "", {}, kUsage, 1},
+    {"both cases: usage", {"-l", "-u", "sample.txt"}, Input::kNone, "", {}, kUsage, 1},
+    {"both cases with standard input: usage, nothing read",
+     {"-L", "-U"},
+     Input::kFile,
+     "sample.txt",
+     {},
+     kUsage,
+     1},
     {"an empty file gives nothing", {"empty.txt"}, Input::kNone, "", {}, "", 0},
     {"0x1A ends the input", {"eof.txt"}, Input::kNone, "", {"eof.out"}, "", 0},
     {"invalid bytes, a zero byte and a lead byte at the end pass",
@@ -216,17 +250,33 @@ TEST(Program, Fixtures) {
     }
 }
 
-TEST(Program, WithoutMecabDictionary) {
-    char rc[] = "/tmp/yomitori-mecabrc-XXXXXX";
-    const int fd = ::mkstemp(rc);
-    const std::string contents = "dicdir = /nonexistent/mecab/dic\n";
-    ASSERT_EQ(::write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
-    ::close(fd);
-    const Result result = run({"-k", "sample.txt"}, Input::kNone, "", {std::string("MECABRC=") + rc});
-    ::unlink(rc);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "変換にはMeCab (日本語辞書) が必要となります。\n");
-    EXPECT_EQ(result.exitCode, 1);
+TEST(Program, DefaultDictionaryThatCannotServe) {
+    // The user's configuration names a dictionary yomitori cannot read; an installed UTF-8 one of the
+    // IPADIC family serves instead.
+    bool installed = false;
+    for (const char* dir : {"/var/lib/mecab/dic/ipadic-utf8", "/var/lib/mecab/dic/naist-jdic"}) {
+        installed = installed || std::filesystem::exists(std::string(dir) + "/sys.dic");
+    }
+    if (!installed) GTEST_SKIP() << "no UTF-8 dictionary of the IPADIC family is installed";
+    const TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const struct {
+        const char* name;
+        std::string rcFile;
+    } cases[] = {
+        {"a folder that does not exist", dir.write("missing.rc", "dicdir = /nonexistent/mecab/dic\n")},
+        {"an EUC-JP dictionary", dir.write("eucjp.rc", "dicdir = /var/lib/mecab/dic/ipadic\n")},
+        {"a UTF-8 dictionary of another layout",
+         dir.write("juman.rc", "dicdir = /var/lib/mecab/dic/juman-utf8\n")},
+        {"a configuration file that does not exist", dir.file("none.rc")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result result = run({"-k", "sample.txt"}, Input::kNone, "", {"MECABRC=" + c.rcFile});
+        EXPECT_EQ(result.out, fixture("sample-k.out"));
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exitCode, 0);
+    }
 }
 
 TEST(Program, OutputThatCannotBeWrittenIsNoSuccess) {
@@ -237,36 +287,45 @@ TEST(Program, OutputThatCannotBeWrittenIsNoSuccess) {
 
 TEST(Program, UnreadableFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    char name[] = "/tmp/yomitori-unreadable-XXXXXX";
-    const int fd = ::mkstemp(name);
-    ::close(fd);
-    ::chmod(name, 0);
+    const TempDir dir;
+    const std::string name = dir.write("unreadable.txt", "");
+    ::chmod(name.c_str(), 0);
     const Result result = run({name, "plain.txt"});
-    ::unlink(name);
     EXPECT_EQ(result.out, fixture("plain.out"));
     EXPECT_EQ(result.err, notFound(name));
     EXPECT_EQ(result.exitCode, 0);
 }
 
-TEST(Program, OneMegabyteLine) {
-    // Pieces of 4095 bytes may cut a kanji run or a character in two; nothing else is lost.
-    // "かな漢字 " in CP932 among ASCII letters
+TEST(Program, LongLinesAreReadWhole) {
+    // "漢字東京" and "かな漢字 " in CP932, and their readings
+    const std::string kanji = "\x8a\xbf\x8e\x9a\x93\x8c\x8b\x9e";
+    const std::string kanjiReading = "\x82\xa9\x82\xf1\x82\xb6\x82\xc6\x82\xa4\x82\xab\x82\xe5\x82\xa4";
     const std::string unit = std::string(40, 'x') + "\x82\xa9\x82\xc8\x8a\xbf\x8e\x9a ";
-    std::string line;
-    while (line.size() < (1 << 20)) line += unit;
-    char name[] = "/tmp/yomitori-long-XXXXXX";
-    const int fd = ::mkstemp(name);
-    ASSERT_EQ(::write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
-    ASSERT_EQ(::write(fd, "\n", 1), 1);
-    ::close(fd);
-    const Result result = run({name});
-    ::unlink(name);
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_GT(result.out.size(), line.size());
-    EXPECT_EQ(result.out.substr(result.out.size() - 2), "\r\n");
-    EXPECT_EQ(result.out.find('\n'), result.out.size() - 1);            // still one line
-    EXPECT_EQ(result.out.find("\x8a\xbf\x8e\x9a"), std::string::npos);  // every whole 漢字 was read
+    const std::string unitReading = std::string(40, 'x') + "\x82\xa9\x82\xc8\x82\xa9\x82\xf1\x82\xb6 ";
+    std::string megabyte, megabyteReading;
+    while (megabyte.size() < (1 << 20)) {
+        megabyte += unit;
+        megabyteReading += unitReading;
+    }
+    const struct {
+        const char* name;
+        std::string line, reading;
+    } cases[] = {
+        {"a kanji run across the old 4095-byte cut", std::string(4094, 'a') + kanji,
+         std::string(4094, 'a') + kanjiReading},
+        {"a two-byte character across the old cut", std::string(4094, 'a') + "\x82\xa9" + kanji,
+         std::string(4094, 'a') + "\x82\xa9" + kanjiReading},
+        {"one megabyte", megabyte, megabyteReading},
+    };
+    const TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result result = run({dir.write("long.txt", c.line + "\r\n" + kanji)});
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_TRUE(result.out == c.reading + "\r\n" + kanjiReading)
+            << "output of " << result.out.size() << " bytes";
+    }
 }
 
 }  // namespace

@@ -42,11 +42,8 @@ std::vector<std::string> readAll(std::string_view bytes) {
     TempFile file(bytes);
     TextReader reader(file.fd());
     std::vector<std::string> lines;
-    char line[kLineBufferSize];
-    while (const auto length = reader.readLine(line, sizeof line)) {
-        EXPECT_EQ(line[*length], '\0');
-        lines.emplace_back(line, *length);
-    }
+    std::string line;
+    while (reader.readLine(line)) lines.push_back(line);
     EXPECT_FALSE(reader.failed());
     return lines;
 }
@@ -71,10 +68,10 @@ TEST(TextReader, ConsoleTextModeLines) {
          "abc",
          {}},
         {"zero bytes are kept", "a\0b\n"s, {"a\0b\n"s}},
-        {"a long line comes in pieces of 4095 bytes",
-         std::string(5000, 'x') + "\n",
-         {std::string(4095, 'x'), std::string(905, 'x') + "\n"}},
-        {"the pieces count bytes after dropping CR", std::string(4095, '\r') + "ab\n", {"ab\n"}},
+        {"a line longer than the read chunk stays one line",
+         std::string(200000, 'x') + "\nb",
+         {std::string(200000, 'x') + "\n", "b"}},
+        {"CRs across chunks are dropped", std::string(70000, '\r') + "ab\n", {"ab\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,8 +84,9 @@ TEST(TextReader, ReadErrorIsReported) {
     ASSERT_EQ(::pipe(fds), 0);
     ::close(fds[0]);
     TextReader reader(fds[1]);  // the write end of a pipe cannot be read
-    char line[16];
-    EXPECT_EQ(reader.readLine(line, sizeof line), std::nullopt);
+    std::string line = "old";
+    EXPECT_FALSE(reader.readLine(line));
+    EXPECT_EQ(line, "");
     EXPECT_TRUE(reader.failed());
     ::close(fds[1]);
 }
@@ -116,7 +114,7 @@ TEST(GrowBuffer, GrowsExactlyAndNeverShrinks) {
     buffer.setText("ab");
     EXPECT_EQ(buffer.capacity(), 7u);
     EXPECT_EQ(buffer.text(), "ab");
-    buffer.append("cdefgh");
+    buffer.setText("abcdefgh");
     EXPECT_EQ(buffer.capacity(), 9u);
     EXPECT_EQ(buffer.text(), "abcdefgh");
     const char* data = buffer.grow(20);

@@ -1,0 +1,103 @@
+#include "yomitori/kakasi_reading.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <optional>
+#include <string>
+
+extern "C" {
+#include <libkakasi.h>
+}
+
+#include "common/utf.h"
+
+namespace yomitori {
+namespace {
+
+// KAKASI's process-wide state is taken by the service that is alive.
+std::atomic_bool kakasiTaken{false};
+
+struct IconvCloser {
+    void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
+};
+using Iconv = std::unique_ptr<void, IconvCloser>;
+
+Iconv openIconv(const char* to, const char* from) {
+    const iconv_t cd = ::iconv_open(to, from);
+    return Iconv(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
+}
+
+/// The whole input converted, or nothing when a character cannot be converted.
+std::optional<std::string> convert(void* cd, std::string_view in) {
+    const auto handle = static_cast<iconv_t>(cd);
+    ::iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    std::string out(in.size() * 2 + 16, '\0');
+    char* inPtr = const_cast<char*>(in.data());
+    std::size_t inLeft = in.size();
+    std::size_t done = 0;
+    while (true) {
+        char* outPtr = out.data() + done;
+        std::size_t outLeft = out.size() - done;
+        const std::size_t result = ::iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft);
+        done = out.size() - outLeft;
+        if (result != static_cast<std::size_t>(-1)) break;
+        if (errno != E2BIG) return std::nullopt;
+        out.resize(out.size() * 2);
+    }
+    out.resize(done);
+    return out;
+}
+
+struct KakasiResultFree {
+    void operator()(char* text) const { ::kakasi_free(text); }
+};
+
+class KakasiReading final : public ReadingService {
+  public:
+    KakasiReading(Iconv toEucJp, Iconv fromEucJp)
+        : toEucJp_(std::move(toEucJp)), fromEucJp_(std::move(fromEucJp)) {}
+    KakasiReading(const KakasiReading&) = delete;
+    KakasiReading& operator=(const KakasiReading&) = delete;
+    ~KakasiReading() override {
+        ::kakasi_close_kanwadict();
+        kakasiTaken = false;
+    }
+
+    std::optional<std::u16string> reading(std::u16string_view text) override {
+        // KAKASI reads up to a zero byte; such a text is not one it can be given.
+        if (text.find(u'\0') != std::u16string_view::npos) return std::nullopt;
+        auto eucJp = convert(toEucJp_.get(), common::toUtf8(text));
+        if (!eucJp) return std::nullopt;
+        const std::unique_ptr<char, KakasiResultFree> result(::kakasi_do(eucJp->data()));
+        if (!result) return std::nullopt;
+        const auto utf8 = convert(fromEucJp_.get(), result.get());
+        if (!utf8) return std::nullopt;
+        return common::fromUtf8(*utf8);
+    }
+
+  private:
+    Iconv toEucJp_;
+    Iconv fromEucJp_;
+};
+
+}  // namespace
+
+std::unique_ptr<ReadingService> openKakasiReading() {
+    Iconv toEucJp = openIconv("EUC-JP", "UTF-8");
+    Iconv fromEucJp = openIconv("UTF-8", "EUC-JP");
+    if (!toEucJp || !fromEucJp || kakasiTaken.exchange(true)) return nullptr;
+    // Kanji to hiragana; everything else passes as it stands.
+    std::array<char*, 4> options = {const_cast<char*>("kakasi"), const_cast<char*>("-JH"),
+                                    const_cast<char*>("-ieuc"), const_cast<char*>("-oeuc")};
+    if (::kakasi_getopt_argv(static_cast<int>(options.size()), options.data()) != 0) {
+        ::kakasi_close_kanwadict();
+        kakasiTaken = false;
+        return nullptr;
+    }
+    return std::make_unique<KakasiReading>(std::move(toEucJp), std::move(fromEucJp));
+}
+
+}  // namespace yomitori
