@@ -162,30 +162,42 @@ Codec& codec() { return gCodec; }
 bool isCp932LeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
 std::u16string decodeCp932(std::string_view bytes) {
-    Codec& c = codec();
     std::u16string out;
-    out.resize(bytes.size());
-    std::size_t n = 0;
+    appendCp932(bytes, out);
+    return out;
+}
+
+void appendCp932(std::string_view bytes, std::u16string& out) {
+    Codec& c = codec();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
+    // A block at a time: never more characters than bytes, so room for that many is made and then cut to
+    // what was written; a long text of two-byte characters touches little more memory than it needs.
+    constexpr std::size_t kBlock = 1 << 16;
     for (std::size_t i = 0; i < size;) {
-        const unsigned char b = p[i];
-        char16_t decoded;
-        if (!isCp932LeadByte(b)) {
-            decoded = c.single(b);
-            ++i;
-        } else if (i + 1 < size && isTrailByte(p[i + 1])) {
-            decoded = c.pair(b, p[i + 1]);
-            i += 2;
-        } else {
-            // A lead byte without a trail byte is one bad sequence; the byte after it is read on its own.
-            decoded = kNoChar;
-            ++i;
+        const std::size_t blockEnd = std::min(size, i + kBlock);
+        std::size_t n = out.size();
+        out.resize(n + (blockEnd - i));
+        while (i < blockEnd) {
+            const unsigned char b = p[i];
+            char16_t decoded;
+            if (!isCp932LeadByte(b)) {
+                decoded = c.single(b);
+                ++i;
+            } else if (i + 1 < size && isTrailByte(p[i + 1])) {
+                decoded = c.pair(b, p[i + 1]);
+                // A code that is not assigned leaves an ASCII trail byte to be read on its own, as the
+                // usual decoders do: "x\x88Ay" keeps its "A".
+                i += decoded == kNoChar && p[i + 1] < 0x80 ? 1 : 2;
+            } else {
+                // A lead byte without a trail byte is one bad sequence; the byte after it is read on its own.
+                decoded = kNoChar;
+                ++i;
+            }
+            out[n++] = decoded == kNoChar ? kReplacement : decoded;
         }
-        out[n++] = decoded == kNoChar ? kReplacement : decoded;
+        out.resize(n);
     }
-    out.resize(n);
-    return out;
 }
 
 std::string encodeCp932(std::u16string_view text) {

@@ -9,8 +9,12 @@
 namespace common {
 
 /// CP932 bytes to UTF-16. An invalid byte sequence (a lone lead byte, an unassigned code) decodes to U+FFFD,
-/// one per bad sequence; decoding never stops early. NUL bytes are kept.
+/// one per bad sequence; decoding never stops early. NUL bytes are kept, and so is an ASCII byte after a
+/// lead byte that makes no character with it.
 std::u16string decodeCp932(std::string_view bytes);
+
+/// The same, appended to `out`: a long text is decoded in place, without a second copy beside it.
+void appendCp932(std::string_view bytes, std::u16string& out);
 
 /// UTF-16 to CP932. A character CP932 cannot hold (and a lone surrogate) is written as "?".
 std::string encodeCp932(std::u16string_view text);

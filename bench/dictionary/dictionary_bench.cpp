@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +51,63 @@ void BM_Memory(benchmark::State& state) {
     state.counters["peak_rss_per_file"] = static_cast<double>(usage.ru_maxrss) * 1024 / fileSize;
 }
 BENCHMARK(BM_Memory)->Iterations(1);
+
+/// A kB figure of /proc/self/status ("VmRSS", "VmHWM").
+double statusKb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1));
+    }
+    return 0;
+}
+
+/// How much the peak resident size grows while a child process loads the file, in bytes.
+double loadingPeakGrowth(const std::filesystem::path& path) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return 0;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const double before = statusKb("VmRSS");
+        const auto loaded = mirta7::loadDictionary(path);
+        benchmark::DoNotOptimize(loaded.store.size());
+        const double growth = (statusKb("VmHWM") - before) * 1024;
+        (void)!::write(pipeEnds[1], &growth, sizeof growth);
+        ::_exit(0);
+    }
+    double growth = 0;
+    (void)!::read(pipeEnds[0], &growth, sizeof growth);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    return growth;
+}
+
+/// Peak memory of loading a 50 MB dictionary of one single line, against the file's size; goal: under 4.
+void singleLinePeak(benchmark::State& state, const char* name, std::string head, const std::string& unit) {
+    const auto path = std::filesystem::temp_directory_path() / name;
+    constexpr std::size_t kFileBytes = 50'000'000;
+    {
+        std::ofstream file(path, std::ios::binary);
+        while (head.size() + unit.size() <= kFileBytes) head += unit;
+        file << head;
+    }
+    double growth = 0;
+    for (auto _ : state) growth = loadingPeakGrowth(path);
+    const auto fileSize = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+    state.counters["file_MB"] = fileSize / 1e6;
+    state.counters["peak_growth_MB"] = growth / 1e6;
+    state.counters["peak_per_file"] = growth / fileSize;
+}
+BENCHMARK_CAPTURE(singleLinePeak, cp932_kana, "mirta7-bench-line-kana.txt", "kapvorto\t", "\x82\xa0")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(singleLinePeak, ascii_gloss, "mirta7-bench-line-ascii.txt", "kapvorto\t", "a")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(singleLinePeak, ascii_no_tab, "mirta7-bench-line-bare.txt", "", "a")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
     for (auto _ : state) {

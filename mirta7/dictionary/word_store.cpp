@@ -9,16 +9,21 @@ namespace mirta7 {
 WordStore::WordStore(TextTable lines) : entries_(std::move(lines)) {
     std::u16string& text = entries_.buffer();
     std::size_t headwordFieldUnits = 0;
+    std::size_t glossUnits = 0;
     for (std::size_t i = 0; i < size(); ++i) {
         const std::u16string_view line = entries_[i];
         const auto tab = line.find(u'\t');
         if (tab != std::u16string_view::npos) text[entries_.start(i) + tab] = u':';
-        headwordFieldUnits += std::min(line.find(u':'), line.size());
+        const auto colon = line.find(u':');
+        headwordFieldUnits += std::min(colon, line.size());
+        // A line without a colon is its own gloss too.
+        glossUnits += colon == std::u16string_view::npos ? line.size() : line.size() - colon - 1;
     }
 
+    // Reserved once: a key table that grew by doubling would hold its old and new buffers at the peak.
     headwordKeys_.reserve(size(), headwordFieldUnits + 2 * size());
     // Room for glosses whose voiced kana take two units each; pages never touched cost no memory.
-    glossKeys_.reserve(size(), (text.size() - headwordFieldUnits) * 3 / 2 + 2 * size());
+    glossKeys_.reserve(size(), glossUnits * 2 + 2 * size());
     for (std::size_t i = 0; i < size(); ++i) {
         const std::u16string_view line = entries_[i];
         const auto colon = line.find(u':');

@@ -1,6 +1,7 @@
 // The reading loops and their common frame.
 
 #include <algorithm>
+#include <utility>
 
 #include "mirta7/reading/reading_controller.h"
 #include "mirta7/speech/speech_actions.h"
@@ -55,11 +56,17 @@ void ReadingController::readLoop(ReadingLoop loop, std::u16string& voice) {
     view_.setCaret(p < static_cast<int>(view_.text().size()) ? p : 0);
     view_.focus();
 
+    // The page is read again only when an action during an utterance may have replaced it: a new page
+    // puts the caret at 0, so while the loop's own selection stands its copy is the page. A copy per
+    // utterance would make a long line cost the square of its length.
+    std::u16string text = view_.text();
+    std::pair<int, int> selected{-1, -1};
     while (speech.stopFlag == 0) {
-        const std::u16string text = view_.text();
+        if (selected != std::pair(view_.selectionStart(), view_.selectionLength())) text = view_.text();
         if (p >= static_cast<int>(text.size())) break;
         const int length = utteranceLength(text, p, loop);
         const std::u16string utterance = selectWithin(text, p, length);
+        selected = {view_.selectionStart(), view_.selectionLength()};
         view_.focus();
         if (loop == ReadingLoop::Mixed) {
             // A copy: the voice must outlive the waits of this utterance.

@@ -205,9 +205,10 @@ std::u16string rewriteParticle(std::u16string_view text, std::u16string_view par
     for (auto hit = rest.find(particle); hit != std::u16string_view::npos; hit = rest.find(particle)) {
         out.append(rest.substr(0, hit));
         rest.remove_prefix(hit + particle.size());
-        const int before = charClass(out, kLastChar);
-        const int after = charClass(rest, kFirstChar);
-        if (after != 1 && (particle.size() > 1 || before >= 2)) {
+        const CharClass before = charClass(out, kLastChar);
+        const CharClass after = charClass(rest, kFirstChar);
+        // Before anything but hiragana, after a kanji, a letter or digit, katakana or a closing mark.
+        if (after != kHiraganaClass && (particle.size() > 1 || before >= kKanjiClass)) {
             out.append(particle.substr(0, particle.size() - 1)).push_back(u'わ');
         } else {
             out.append(particle);

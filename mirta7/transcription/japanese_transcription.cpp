@@ -13,10 +13,7 @@ namespace {
 /// Longest stretch without a space or "," that the converter is handed unbroken.
 constexpr std::size_t kLongestRun = 30;
 
-constexpr int kHiragana = 1;
-constexpr int kKanji = 2;
-
-int classOf(char16_t c, int edge) { return charClass(std::u16string_view(&c, 1), edge); }
+CharClass classOf(char16_t c, int edge) { return charClass(std::u16string_view(&c, 1), edge); }
 
 bool needsConversion(std::u16string_view text) { return std::any_of(text.begin(), text.end(), isAboveTilde); }
 
@@ -32,7 +29,8 @@ std::u16string breakLongRuns(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u' ' || text[i] == u',') counter = 0;
         ++counter;
-        if (i > 0 && classOf(text[i - 1], kLastChar) == kHiragana && classOf(text[i], kFirstChar) == kKanji) {
+        if (i > 0 && classOf(text[i - 1], kLastChar) == kHiraganaClass &&
+            classOf(text[i], kFirstChar) == kKanjiClass) {
             boundaries.push_back(i);
         }
         if (counter > kLongestRun && !boundaries.empty()) {

@@ -1,60 +1,90 @@
 #include "mirta7/transcription/kana_to_esperanto.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "common/lcmap.h"
 #include "mirta7/transcription/char_class.h"
+#include "mirta7/transcription/kana_number_piece.h"
 #include "mirta7/transcription/kana_tables.h"
-#include "mirta7/transcription/numbers.h"
 
 namespace mirta7 {
 namespace {
 
 constexpr std::u16string_view kSeparator = u"========";  // a ruled line, not spoken
-constexpr std::u16string_view kAsciiDigits = u"0123456789";
-constexpr std::u16string_view kNumberChars = u"0123456789.,-";
 constexpr char16_t kDoubling = u'ッ';
 constexpr char16_t kProlonged = u'ー';
 constexpr char16_t kQuestion = u'？';
 constexpr char16_t kMinus = u'-';
+constexpr char16_t kRepeat = u'ヽ';
+constexpr char16_t kRepeatVoiced = u'ヾ';
+// What stands for a character the voice cannot say: a short pause, once for a whole run of them.
+constexpr std::u16string_view kUnsayable = u", ";
 
-// Names for a number with a "-" in it, read one character at a time.
-struct Name {
-    char16_t c;
-    std::u16string_view name;
-};
-constexpr std::array<Name, 13> kDigitNames = {{
-    {u'0', u"zero"},
-    {u'1', u"icxi"},
-    {u'2', u"ni"},
-    {u'3', u"san"},
-    {u'4', u"yon"},
-    {u'5', u"go"},
-    {u'6', u"roku"},
-    {u'7', u"nana"},
-    {u'8', u"hacxi"},
-    {u'9', u"kju"},
-    {u'-', u"mainasu"},
-    {u',', u"konma"},
-    {u'.', u"ten "},
-}};
-constexpr std::u16string_view kFinalPointName = u" ";
-constexpr std::u16string_view kNameEnd = u", ";
+// Dashes read like "-".
+constexpr std::u16string_view kDashes = u"\u2010\u2011\u2012\u2013\u2014\u2015\u2212";
+// Hiragana (a conversion that failed) are read as the katakana 0x60 above them, and so are their
+// repetition marks.
+constexpr char16_t kFirstHiragana = u'ぁ';
+constexpr char16_t kLastHiragana = u'ゖ';
+constexpr std::u16string_view kHiraganaRepeats = u"ゝゞ";
+constexpr char16_t kHiraganaToKatakana = 0x60;
+// Half-width katakana and punctuation are widened (joined with their voicing marks) before the tables.
+constexpr char16_t kFirstHalfWidth = u'\uFF61';
+constexpr char16_t kLastHalfWidth = u'\uFF9F';
 
-bool isAsciiDigit(char16_t c) { return c >= kAsciiDigits.front() && c <= kAsciiDigits.back(); }
+bool isHalfWidthKana(char16_t c) { return c >= kFirstHalfWidth && c <= kLastHalfWidth; }
+bool isKatakana(char16_t c) { return c >= u'ァ' && c <= u'ヺ'; }
+
+// The character as the tables see it: a grave accent as an apostrophe, a dash as "-", hiragana as katakana.
+char16_t scanned(char16_t c) {
+    if (c == u'`') return u'\'';
+    if (kDashes.find(c) != std::u16string_view::npos) return kMinus;
+    if ((c >= kFirstHiragana && c <= kLastHiragana) ||
+        kHiraganaRepeats.find(c) != std::u16string_view::npos) {
+        return c + kHiraganaToKatakana;
+    }
+    return c;
+}
+
+// The text as the tables read it: half-width kana widened, a run at a time so that "ｶﾞ" becomes one
+// "ガ", and Latin letters without their diacritics.
+std::u16string tableText(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (isHalfWidthKana(text[pos])) {
+            const std::size_t end =
+                std::find_if_not(text.begin() + pos, text.end(), isHalfWidthKana) - text.begin();
+            out += common::fullWidth(text.substr(pos, end - pos));
+            pos = end;
+            continue;
+        }
+        const std::u16string_view base = kana::withoutDiacritics(text[pos]);
+        if (base.empty()) {
+            out += text[pos];
+        } else {
+            out += base;
+        }
+        ++pos;
+    }
+    return out;
+}
 
 // How the scan takes each character, worked out once from the rules, the tables and the narrow mapping:
-// copied as it stands (no rule or table takes it and narrowing leaves it), written in one fixed form (its
-// spelling, or else its narrow form, when it begins no syllable and no rule looks at it), or through the
-// full rules. So the long stretches of kanji and hiragana are copied, and punctuation costs one lookup.
+// copied as it stands (ASCII that no rule or table takes), dropped with a pause (above "~" and in no
+// table), written in one fixed form (its spelling, or else its narrow form), or through the full rules.
+// A fixed form of a kana that begins a two-kana syllable is taken only when no small kana follows. So
+// the long stretches of kanji cost one lookup each, and most kana and punctuation one lookup.
 class ScanTable {
   public:
     static constexpr std::uint16_t kCopied = 0;
     static constexpr std::uint16_t kByRules = 1;
-    static constexpr std::uint16_t kFirstFixed = 2;
+    static constexpr std::uint16_t kDropped = 2;
+    static constexpr std::uint16_t kRewritten = 3;  // read only in tableText's form
+    static constexpr std::uint16_t kFirstFixed = 4;
+    static constexpr std::uint16_t kStartsSyllable = 0x8000;  // a flag on a fixed form
 
     static const ScanTable& get() {
         static const ScanTable table;
@@ -62,21 +92,30 @@ class ScanTable {
     }
 
     std::uint16_t how(char16_t c) const { return how_[c]; }
-    std::u16string_view fixedForm(std::uint16_t how) const { return fixed_[how - kFirstFixed]; }
+    std::u16string_view fixedForm(std::uint16_t how) const {
+        return fixed_[(how & ~kStartsSyllable) - kFirstFixed];
+    }
 
   private:
     ScanTable() : how_(0x10000, kCopied) {
         for (std::size_t code = 0; code < how_.size(); ++code) {
-            const char16_t c = static_cast<char16_t>(code);
+            const char16_t c = scanned(static_cast<char16_t>(code));
             const bool ruled = isAsciiDigit(c) || c == kSeparator.front() || c == kMinus || c == kQuestion ||
-                               c == kProlonged || c == u'`';
+                               c == kProlonged || c == kRepeat || c == kRepeatVoiced;
             const kana::Spelling single = kana::spell(c, 0);
             std::u16string form = single.length > 0 ? std::u16string(single.written)
                                                     : common::narrow(std::u16string_view(&c, 1));
-            if (ruled || isSyllableStart(c)) {
+            // The doubling mark is resolved after the scan.
+            const bool sayable = c == kDoubling || std::none_of(form.begin(), form.end(), isAboveTilde);
+            if (isHalfWidthKana(c) || !kana::withoutDiacritics(c).empty()) {
+                how_[code] = kRewritten;
+            } else if (ruled) {
                 how_[code] = kByRules;
-            } else if (single.length > 0 || form != std::u16string_view(&c, 1)) {
-                how_[code] = static_cast<std::uint16_t>(kFirstFixed + fixed_.size());
+            } else if (!sayable) {
+                how_[code] = kDropped;
+            } else if (single.length > 0 || form != std::u16string_view(&c, 1) || c != code) {
+                how_[code] = static_cast<std::uint16_t>(kFirstFixed + fixed_.size()) |
+                             (isSyllableStart(c) ? kStartsSyllable : 0);
                 fixed_.push_back(std::move(form));
             }
         }
@@ -94,68 +133,19 @@ class ScanTable {
     std::vector<std::u16string> fixed_;
 };
 
-// The scan sees a grave accent as an apostrophe.
-char16_t scanned(char16_t c) { return c == u'`' ? u'\'' : c; }
-
 // In a text of both scripts, a comma pause goes between a Latin-letter word and the Japanese or digits
 // that follow it: after a Latin-range character whose next significant character is not Latin.
 // firstKind reads only up to that character, so the whole text is read about once. The pause never
 // falls inside a syllable, a number or a ruled line, none of which holds a Latin-range character.
 bool pauseBefore(std::u16string_view text, std::size_t pos) {
-    return pos > 0 && isLatinRange(text[pos - 1]) && firstKind(text.substr(pos)) == 1;
+    return pos > 0 && isLatinRange(text[pos - 1]) && firstKind(text.substr(pos)) == kNonLatinEdge;
 }
 
-std::u16string oneByOne(std::u16string_view number) {
-    std::u16string out;
-    for (std::size_t i = 0; i < number.size(); ++i) {
-        const char16_t c = number[i];
-        if (c == u'.' && i + 1 == number.size()) {
-            out += kFinalPointName;
-        } else {
-            const auto* name =
-                std::find_if(kDigitNames.begin(), kDigitNames.end(), [c](const Name& n) { return n.c == c; });
-            if (name != kDigitNames.end()) out += name->name;
-        }
-        out += kNameEnd;
-    }
-    return out;
+// A repetition mark repeats the kana before it, voiced for "ヾ"; after anything else it says nothing.
+std::u16string_view repeated(char16_t mark, char16_t before) {
+    if (!isKatakana(before)) return {};
+    return kana::spell(mark == kRepeatVoiced ? kana::voiced(before) : before, 0).written;
 }
-
-// A number read in Japanese.
-std::u16string japaneseNumber(std::u16string_view number) {
-    if (!number.empty() && number.back() == kMinus) number.remove_suffix(1);
-    if (number.find(kMinus) != std::u16string_view::npos) return oneByOne(number);
-    const auto point = number.find(u'.');
-    if (point == std::u16string_view::npos) return readNumber(number);
-    // A "." that ends the number is a full stop, read as a pause after it; any other "." is a decimal
-    // point, and the number is read one character at a time.
-    if (point + 1 == number.size()) {
-        return readNumber(number.substr(0, point)) + std::u16string(kFinalPointName);
-    }
-    return oneByOne(number);
-}
-
-// Whether the first Latin-range or above-"z" character from a position on lies above "z". Positions are
-// asked in increasing order; the answer found last is kept, so that a text of many numbers with nothing
-// but digits and punctuation between them is still read once.
-class ScriptAhead {
-  public:
-    explicit ScriptAhead(std::u16string_view text) : text_(text) {}
-
-    bool japaneseFrom(std::size_t pos) {
-        if (!scanned_ || pos > found_) {
-            scanned_ = true;
-            found_ = pos;
-            while (found_ < text_.size() && text_[found_] < u'A') ++found_;
-        }
-        return found_ < text_.size() && isAboveZ(text_[found_]);
-    }
-
-  private:
-    std::u16string_view text_;
-    bool scanned_ = false;
-    std::size_t found_ = 0;  // a letter or above-"z" character, or the end, with nothing of either before it
-};
 
 // After the scan: "ッ" takes the first letter of what follows it (before a space, another "ッ" or the end
 // it goes), then commas that stand together become one. Both in one pass, in place: a "ッ" only ever
@@ -178,15 +168,18 @@ void finish(std::u16string& text) {
 }  // namespace
 
 std::u16string kanaToEsperanto(std::u16string_view input) {
-    const bool bothScripts = textKind(input) == 3;
+    const bool bothScripts = textKind(input) == kMixedScriptText;
     const ScanTable& table = ScanTable::get();
-    ScriptAhead ahead(input);
+    KanaNumberReader numbers(input);
     std::u16string out;
     out.reserve(input.size() * 3);
     char16_t lastNonBlank = 0;
     // Characters copied as they stand go out a stretch at a time.
     std::size_t plainStart = 0;
     auto flushPlain = [&](std::size_t end) { out += input.substr(plainStart, end - plainStart); };
+    auto nextScanned = [&](std::size_t pos) {
+        return pos + 1 < input.size() ? scanned(input[pos + 1]) : u'\0';
+    };
 
     std::size_t pos = 0;
     while (pos < input.size()) {
@@ -201,33 +194,34 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
             lastNonBlank = input[pos++];
             continue;
         }
-        if (how >= ScanTable::kFirstFixed) {
+        if (how == ScanTable::kDropped) {
             flushPlain(pos);
-            out += table.fixedForm(how);
-            if (input[pos] != u' ') lastNonBlank = input[pos];
+            if (!out.ends_with(kUnsayable)) out += kUnsayable;
+            lastNonBlank = input[pos];
             plainStart = ++pos;
             continue;
         }
+        if (how >= ScanTable::kFirstFixed &&
+            ((how & ScanTable::kStartsSyllable) == 0 || !kana::endsSyllable(nextScanned(pos)))) {
+            flushPlain(pos);
+            out += table.fixedForm(how);
+            if (input[pos] != u' ') lastNonBlank = scanned(input[pos]);
+            plainStart = ++pos;
+            continue;
+        }
+        if (how == ScanTable::kRewritten) {
+            // Rare: the converter widens kana, and a Japanese gloss has few accented letters. The whole
+            // text is read again as the tables read it.
+            return kanaToEsperanto(tableText(input));
+        }
         const char16_t c = scanned(input[pos]);
         std::size_t next = pos + 1;
-        const bool separator = c == kSeparator.front() && input.substr(pos, kSeparator.size()) == kSeparator;
-        const kana::Spelling spelling = kana::spell(c, next < input.size() ? input[next] : u'\0');
         flushPlain(pos);
-        if (separator) {
+        if (c == kSeparator.front() && input.substr(pos, kSeparator.size()) == kSeparator) {
             next = std::min(input.find_first_not_of(u'=', pos), input.size());
         } else if (isAsciiDigit(c)) {
-            next = std::min(input.find_first_not_of(kNumberChars, pos + 1), input.size());
-            const std::u16string_view number = input.substr(pos, next - pos);
-            // The character right after the number is passed over: it is often a counter's punctuation.
-            if (ahead.japaneseFrom(next + 1)) {
-                out += japaneseNumber(number);
-            } else if (!out.empty() && isAboveZ(lastNonBlank)) {
-                out += u", ";
-                out += japaneseNumber(number);
-            } else {
-                out += number;
-            }
-        } else if (spelling.length > 0) {
+            next = numbers.read(pos, lastNonBlank, out);
+        } else if (const kana::Spelling spelling = kana::spell(c, nextScanned(pos)); spelling.length > 0) {
             out += spelling.written;
             next = pos + spelling.length;
         } else if (c == kMinus) {
@@ -236,8 +230,10 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
             out += (!out.empty() && out.back() == u'"') ? std::u16string_view(u"gimonhu, ") : u"\u3000";
         } else if (c == kProlonged) {
             if (!out.empty()) out += out.back();
+        } else if (c == kRepeat || c == kRepeatVoiced) {
+            out += repeated(c, pos > 0 ? scanned(input[pos - 1]) : u'\0');
         } else {
-            out += common::narrow(input.substr(pos, 1));  // a lone "=" or the like: no rule applies here
+            out += c;  // a lone "=": no rule applies here
         }
         if (c != u' ') lastNonBlank = c;
         pos = next;

@@ -46,8 +46,13 @@ TEST(Cp932, InvalidBytesDecodeToOneReplacementEach) {
         {"abc\x93", u"abc\uFFFD"},
         {"\x82\n", u"\uFFFD\n"},  // lead byte before a byte that cannot trail: the byte survives
         {"\x82\x20\x82\xa0", u"\uFFFD \u3042"},
-        {"\x85\x40x", u"\uFFFDx"},  // unassigned two-byte code: one replacement
-        {"\xeb\x40\xeb\x41", u"\uFFFD\uFFFD"},
+        {"\x85\x80x", u"\uFFFDx"},  // unassigned two-byte code: one replacement
+        {"\xeb\x9f\xeb\xfc", u"\uFFFD\uFFFD"},
+        {"x\x88"
+         "Ay",
+         u"x\uFFFDAy"},  // an ASCII trail byte of no character is read on its own
+        {"\x85\x40x", u"\uFFFD@x"},
+        {"\xeb\x40\xeb\x41", u"\uFFFD@\uFFFDA"},
         {"\x82\x00z"s, u"\uFFFD\0z"s},  // NUL after a lead byte is kept
     };
     for (const CodecCase& c : cases) {
@@ -113,7 +118,7 @@ TEST(Cp932, EveryDecodedCharacterEncodesBackToAValidCode) {
             if (trail == 0x7F) continue;
             const std::string bytes = {static_cast<char>(lead), static_cast<char>(trail)};
             const std::u16string text = decodeCp932(bytes);
-            if (text == u"\uFFFD") continue;
+            if (text.front() == u'\uFFFD') continue;  // no character; an ASCII trail byte stands on its own
             SCOPED_TRACE(lead << 8 | trail);
             ASSERT_EQ(text.size(), 1u);
             const std::string back = encodeCp932(text);
@@ -182,10 +187,12 @@ TEST(Cp932, AgreesWithIconvOnEveryCharacter) {
         }
         SCOPED_TRACE(code);
         const auto utf16 = convert(fromCp932, bytes);
+        // A code iconv refuses is one replacement; an ASCII trail byte of it is read on its own.
+        const char16_t trail = code >= 0x100 && (code & 0xFF) < 0x80 ? char16_t(code & 0xFF) : 0;
         const std::u16string expected =
             utf16 ? std::u16string(1, static_cast<char16_t>(static_cast<unsigned char>((*utf16)[0]) |
                                                             static_cast<unsigned char>((*utf16)[1]) << 8))
-                  : u"\uFFFD";
+                  : (trail ? std::u16string(u"\uFFFD") + trail : u"\uFFFD");
         ASSERT_EQ(decodeCp932(bytes), expected);
     }
     iconv_close(toCp932);

@@ -1,6 +1,8 @@
 #include "mirta7/dictionary/load_dictionary.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,7 @@ namespace mirta7 {
 namespace {
 
 using testing::entriesOf;
+using namespace std::string_literals;
 
 struct LoadCase {
     const char* what;
@@ -23,8 +26,10 @@ TEST(LoadDictionary, LinesFieldsAndEncodings) {
     const LoadCase cases[] = {
         {"empty file", "", {}},
         {"CR LF and lone CR end lines", "a\tb\r\nc\rd", {"a:b", "c", "d"}},
-        {"lone LF stays in the line", "a\tb\nc\td\ne", {"a:b\nc\td\ne"}},
+        {"with CR in the file a lone LF stays in the line", "a\tb\nc\r\nd", {"a:b\nc", "d"}},
         {"LF after CR LF starts the next line", "a\r\n\nb", {"a", "\nb"}},
+        {"without any CR LF ends lines", "a\tb\nc\td\n\ne\n", {"a:b", "c:d", "", "e"}},
+        {"CP932 without any CR", "\x94\x6e\t\x82\xa0\nx", {"\xe9\xa6\xac:\xe3\x81\x82", "x"}},
         {"only the first TAB becomes a colon", "abc\tdef\tghi", {"abc:def\tghi"}},
         {"a line without TAB is kept", "nur kapvorto\r\n", {"nur kapvorto"}},
         {"only line ends", "\r\n\r\n\r\r", {"", "", "", ""}},
@@ -81,8 +86,100 @@ TEST(LoadDictionary, UnreadableFileGivesSystemErrorAndEmptyStore) {
         EXPECT_FALSE(result.readable);
         EXPECT_TRUE(result.store.empty());
         ASSERT_EQ(result.messages.size(), 1u);
-        EXPECT_EQ(testing::utf8(result.messages[0]), std::string(std::strerror(c.error)) + " " + c.path.string());
+        EXPECT_EQ(testing::utf8(result.messages[0]),
+                  std::string(std::strerror(c.error)) + " " + c.path.string());
     }
+}
+
+TEST(LoadDictionary, Utf16IsRefusedWithAMessage) {
+    const std::string cases[] = {
+        "\xff\xfe"
+        "a\0\t\0b\0\r\0\n\0"s,  // little-endian with its mark
+        "\xfe\xff"
+        "\0a\0\t\0b"s,              // big-endian with its mark
+        "h\0u\0n\0d\0o\0\t\0x\0"s,  // no mark: every other byte is NUL
+    };
+    for (const std::string& bytes : cases) {
+        SCOPED_TRACE(bytes);
+        const LoadResult result = loadDictionaryText(bytes);
+        EXPECT_FALSE(result.readable);
+        EXPECT_TRUE(result.store.empty());
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_NE(testing::utf8(result.messages[0]).find("UTF-16"), std::string::npos);
+    }
+}
+
+TEST(LoadDictionary, BeyondTheLimitsTheLinesBeforeAreKept) {
+    const LoadLimits limits{.fileBytes = 40, .lineBytes = 8};
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> entries;
+        const char* message;
+    } cases[] = {
+        {"a line over the limit", "a\tb\r\n12345678\r\n123456789\r\nz\r\n", {"a:b", "12345678"}, "Line 3 "},
+        {"the last line over the limit", "a\n123456789", {"a"}, "Line 2 "},
+        {"a file over the limit loses the line it cuts",
+         "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n\r\n\r\n1234567\r\n12345678\r\n",
+         {"a", "b", "c", "d", "e", "f", "g", "", "", "1234567"},
+         "larger than"},
+        {"a file over the limit without a line end in it", std::string(50, 'x'), {}, "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoadResult result = loadDictionaryText(c.bytes, limits);
+        EXPECT_EQ(entriesOf(result.store), c.entries);
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_NE(testing::utf8(result.messages[0]).find(c.message), std::string::npos)
+            << testing::utf8(result.messages[0]);
+    }
+}
+
+/// A fresh directory for one test, removed with everything in it.
+class TemporaryDirectory {
+  public:
+    TemporaryDirectory() {
+        std::string name = (std::filesystem::temp_directory_path() / "mirta7-load-XXXXXX").string();
+        if (::mkdtemp(name.data()) != nullptr) path_ = name;
+    }
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+TEST(LoadDictionary, OnlyRegularFilesAreRead) {
+    const TemporaryDirectory dir;
+    ASSERT_FALSE(dir.path().empty());
+    const auto fifo = dir.path() / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Opening the FIFO must not wait for a writer, and a device must not be read without end.
+    for (const std::filesystem::path& path : {fifo, std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        const LoadResult result = loadDictionary(path);
+        EXPECT_FALSE(result.readable);
+        EXPECT_TRUE(result.store.empty());
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_EQ(testing::utf8(result.messages[0]), "Not a regular file " + path.string());
+    }
+}
+
+TEST(LoadDictionary, AFileOverTheLimitIsReadOnlyThatFar) {
+    const TemporaryDirectory dir;
+    ASSERT_FALSE(dir.path().empty());
+    const auto path = dir.path() / "big.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "a\tb\r\nc\td\r\n" << std::string(1000, 'e');
+    }
+    const LoadResult result = loadDictionary(path, LoadLimits{.fileBytes = 100, .lineBytes = 100});
+    EXPECT_TRUE(result.readable);
+    EXPECT_EQ(entriesOf(result.store), (std::vector<std::string>{"a:b", "c:d"}));
+    EXPECT_EQ(result.messages.size(), 1u);
 }
 
 TEST(LoadDictionary, HugeLinesAndBinaryDataLoadWhole) {

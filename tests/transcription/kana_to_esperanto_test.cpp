@@ -83,16 +83,52 @@ TEST(KanaToEsperanto, NamesSymbolsAndPausesAtPunctuation) {
         {u"ア→イ", u"a,migijajxirusi,i"},
         {u"a/b", u"a, slash, b"},
         {u"`'_|", u"    "},
-        {u"ヴ", u"ｳﾞ"},
-        {u"ヶ", u"ヶ"},
-        {u"ｱ", u"ｱ"},
         {u"Ａ", u"A"},
-        {u"漢", u"漢"},
         {u"１２", u"icxini"},
         {u"==========ア", u"a"},
         {u"=======", u"======="},
         {u"a-b", u"ab"},
         {u"-", u"mainasu "},
+    });
+}
+
+TEST(KanaToEsperanto, WritesEveryKanaTheConverterCanLeave) {
+    expectAll({
+        {u"ラヴ", u"ravu"},
+        {u"デュアル", u"djuaru"},
+        {u"テュフュヴュ", u"tjuhjuvju"},
+        {u"イャ", u"ja"},
+        {u"ャュョ", u"jajujo"},
+        {u"キャ", u"kja"},  // a pair of the table keeps its form
+        {u"クヮヵヶヰヱ", u"kuuxakakaie"},
+        {u"ヷヸヹヺ", u"vavivevo"},
+        {u"カヽカヾ", u"kakakaga"},  // the kana before, voiced by the second mark
+        {u"ウヾアヾ", u"uvuaa"},
+        {u"ヽ、ヽ", u", "},  // after no kana the mark says nothing
+        {u"ひらがなでしゅ", u"hiraganadesxu"},
+        {u"かゝかゞ", u"kakakaga"},
+        {u"ｶﾞｯｺｳ ﾊﾟﾝ", u"gakkou pan'"},
+        {u"ｳﾞｧｲｵﾘﾝ", u"vaiorin'"},
+    });
+}
+
+TEST(KanaToEsperanto, NamesOrDropsEveryOtherCharacter) {
+    expectAll({
+        {u"ΑΒΓ", u"alfa,beeta,ganma,"},
+        {u"γω", u"ganma,omega,"},
+        {u"〇", u"rei"},
+        {u"\u2010"
+         u"5",
+         u"mainasu 5"},  // dashes read like "-"
+        {u"ア\u2015イ", u"ai"},
+        {u"café noël", u"cafe noel"},
+        {u"ĉu ŝi", u"cxu sxi"},  // Esperanto letters in the x-system
+        {u"漢", u", "},
+        {u"催淫zai", u", zai"},  // a run of unread kanji is one pause
+        {u"ア中々イ", u"a, i"},
+        {u"ア\u2603イ\u007F", u"a, i, "},
+        {u"\U0001F600", u", "},
+        {u"ア\u3000イ", u"a i"},
     });
 }
 

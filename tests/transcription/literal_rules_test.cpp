@@ -114,8 +114,23 @@ u16string numberPiece(u16string number) {
     return out;
 }
 
+bool isHalfWidthKana(char16_t c) { return c >= u'\uFF61' && c <= u'\uFF9F'; }
+
 u16string kanaToEsperantoLiterally(u16string_view input) {
-    u16string text(input);
+    // Half-width kana widened a run at a time, accented letters without their diacritics.
+    u16string text;
+    for (std::size_t pos = 0; pos < input.size();) {
+        std::size_t end = pos;
+        while (end < input.size() && isHalfWidthKana(input[end])) ++end;
+        if (end > pos) {
+            text += common::fullWidth(input.substr(pos, end - pos));
+            pos = end;
+        } else {
+            const auto base = mirta7::kana::withoutDiacritics(input[pos]);
+            text += base.empty() ? u16string(1, input[pos]) : u16string(base);
+            ++pos;
+        }
+    }
     if (textKind(text) == 3) {
         u16string separated;
         int before = 0;
@@ -130,7 +145,9 @@ u16string kanaToEsperantoLiterally(u16string_view input) {
     u16string out;
     char16_t lastNonBlank = 0;
     for (std::size_t pos = 0; pos < text.size();) {
-        const char16_t c = text[pos] == u'`' ? u'\'' : text[pos];
+        char16_t c = text[pos] == u'`' ? u'\'' : text[pos];
+        if (has(u"\u2010\u2011\u2012\u2013\u2014\u2015\u2212", c)) c = u'-';
+        if ((c >= u'ぁ' && c <= u'ゖ') || c == u'ゝ' || c == u'ゞ') c += 0x60;  // hiragana as katakana
         std::size_t next = pos + 1;
         if (text.compare(pos, 8, u"========") == 0) {
             while (next < text.size() && text[next] == u'=') ++next;
@@ -146,7 +163,11 @@ u16string kanaToEsperantoLiterally(u16string_view input) {
             } else {
                 out += number;
             }
-        } else if (const auto s = mirta7::kana::spell(c, next < text.size() ? text[next] : 0); s.length > 0) {
+        } else if (const auto s = mirta7::kana::spell(
+                       c, next < text.size()
+                              ? (text[next] >= u'ぁ' && text[next] <= u'ゖ' ? text[next] + 0x60 : text[next])
+                              : 0);
+                   s.length > 0) {
             out += s.written;
             next = pos + s.length;
         } else if (c == u'-') {
@@ -155,8 +176,22 @@ u16string kanaToEsperantoLiterally(u16string_view input) {
             out += (!out.empty() && out.back() == u'"') ? u"gimonhu, " : u"\u3000";
         } else if (c == u'ー') {
             if (!out.empty()) out += out.back();
+        } else if (c == u'ヽ' || c == u'ヾ') {
+            char16_t before = pos > 0 ? text[pos - 1] : 0;
+            if (before >= u'ぁ' && before <= u'ゖ') before += 0x60;
+            if (before >= u'ァ' && before <= u'ヺ') {
+                if (c == u'ヾ') before = mirta7::kana::voiced(before);
+                out += mirta7::kana::spell(before, 0).written;
+            }
         } else {
-            out += common::narrow(u16string(1, c));
+            const u16string narrowed = common::narrow(u16string(1, c));
+            const bool sayable =
+                std::none_of(narrowed.begin(), narrowed.end(), [](char16_t n) { return n > u'~'; });
+            if (sayable) {
+                out += narrowed;
+            } else if (!out.ends_with(u", ")) {
+                out += u", ";  // a pause for what the voice cannot say
+            }
         }
         if (c != u' ') lastNonBlank = c;
         pos = next;
@@ -192,7 +227,7 @@ TEST(LiteralRules, RewriteNumbersAgreesWithTheLiteralForm) {
 
 TEST(LiteralRules, KanaToEsperantoAgreesWithTheLiteralForm) {
     std::mt19937 random(13);
-    constexpr u16string_view alphabet = u"1-.,a ッーシャ日ヴ？\"=`(、①";
+    constexpr u16string_view alphabet = u"1-.,a ッーシャ日ヴ？\"=`(、①ゃかゝヽヾデュ‐Γé〇ﾊﾟ☃";
     for (int round = 0; round < 20000; ++round) {
         const u16string text = randomText(random, alphabet, 16);
         SCOPED_TRACE("input: \"" + common::toUtf8(text) + "\"");

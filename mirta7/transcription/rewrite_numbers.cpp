@@ -1,95 +1,20 @@
-#include "mirta7/transcription/numbers.h"
+#include "mirta7/transcription/rewrite_numbers.h"
 
 #include <algorithm>
 #include <array>
 
 #include "common/lcmap.h"
 #include "mirta7/transcription/char_class.h"
+#include "mirta7/transcription/kanji_number.h"
+#include "mirta7/transcription/read_number.h"
 
 namespace mirta7 {
 namespace {
 
-// ---- readNumber -------------------------------------------------------------------------------------
-
-// Place words by place (0 = units); places 9 and 10 have none.
-constexpr std::array<std::u16string_view, 11> kPlaceWords = {
-    u"", u"zyu", u"hyaku", u"sen ", u"man", u"juu", u"hyaku ", u"sen", u"oku", u"", u""};
-
-constexpr std::array<std::u16string_view, 10> kDigitWords = {u"",   u"icxi", u"ni",   u"san",   u"yonn",
-                                                             u"go", u"roku", u"nana", u"hacxi", u"kju"};
-
-// A digit that changes its words in one place ("3" in the hundreds reads "sanbjaku").
-struct PlaceChange {
-    char16_t digit;
-    int place;
-    std::u16string_view digitWord;
-    std::u16string_view placeWord;
-};
-constexpr std::array<PlaceChange, 4> kPlaceChanges = {{
-    {u'3', 2, u"san", u"bjaku"},
-    {u'3', 3, u"san", u"zen"},
-    {u'6', 2, u"roku", u"ppjaku"},
-    {u'8', 2, u"", u"happjaku"},
-}};
-
-// "1" is only said in the units and the ten-thousands: "zyu", "hyaku", "sen " alone mean one of them.
-constexpr std::array<int, 2> kPlacesSayingOne = {0, 4};
-
-// Names for reading a digit string one character at a time.
-constexpr std::array<std::u16string_view, 10> kDigitNames = {u"zero", u"icxi", u"ni",   u"san",   u"yon",
-                                                             u"go",   u"roku", u"nana", u"hacxi", u"kju"};
 struct SignName {
     char16_t sign;
     std::u16string_view name;
 };
-constexpr std::array<SignName, 3> kSignNames = {{{u'-', u"mainasu"}, {u'.', u"ten"}, {u':', u"semikoron"}}};
-
-constexpr std::u16string_view kNumberEnd = u" ,";
-constexpr std::size_t kPlaceCount = kPlaceWords.size();
-
-bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// Longer numbers and strings with other signs have no place reading; they are read one character at a
-// time, with a pause between: "icxi, ni, ten, go ,".
-std::u16string readOneByOne(std::u16string_view digits) {
-    std::u16string out;
-    for (char16_t c : digits) {
-        std::u16string_view name;
-        if (isAsciiDigit(c)) {
-            name = kDigitNames[c - u'0'];
-        } else {
-            const auto* sign = std::find_if(kSignNames.begin(), kSignNames.end(),
-                                            [c](const SignName& s) { return s.sign == c; });
-            if (sign == kSignNames.end()) continue;
-            name = sign->name;
-        }
-        if (!out.empty()) out += u", ";
-        out += name;
-    }
-    return out + std::u16string(kNumberEnd);
-}
-
-// ---- kanjiNumber ------------------------------------------------------------------------------------
-
-constexpr std::array<std::u16string_view, 10> kKanjiNumerals = {u"０", u"一", u"二", u"三", u"四",
-                                                                u"五", u"六", u"七", u"八", u"九"};
-
-// Unit of each place of a number of up to five digits, and whether a "0" or "1" there is written.
-struct KanjiPlace {
-    std::u16string_view unit;
-    bool writesZero;  // "０千": the thousands and ten-thousands keep a zero digit with its unit
-    bool writesOne;   // "一千" but "百", "十"
-};
-constexpr std::array<KanjiPlace, 5> kKanjiPlaces = {{
-    {u"", false, true},
-    {u"十", false, false},
-    {u"百", false, false},
-    {u"千", true, true},
-    {u"万", true, true},
-}};
-constexpr std::u16string_view kKanjiZero = u"零";
-
-// ---- rewriteNumbers ---------------------------------------------------------------------------------
 
 constexpr std::u16string_view kRunSigns = u"-.,:";
 
@@ -213,12 +138,14 @@ class Context {
     /// one, so lastKind and firstKind read only the stretch between two runs.
     bool latin(std::u16string_view out, std::u16string_view rest) const {
         const bool wideDigitAhead = wideDigitsEnd_ > size_ - rest.size();
-        const int kind = (latin_ ? 2 : 0) + ((aboveTilde_ || wideDigitAhead) ? 1 : 0);
-        if (kind == 2) return true;
-        if (kind != 3) return false;
-        const int before = lastKind(out);
-        const int after = firstKind(rest);
-        return (before == 2 && after != 1) || (before != 1 && after == 2);
+        const int kind =
+            (latin_ ? kLatinOnlyText : 0) + ((aboveTilde_ || wideDigitAhead) ? kNonLatinText : 0);
+        if (kind == kLatinOnlyText) return true;
+        if (kind != kMixedScriptText) return false;
+        const EdgeKind before = lastKind(out);
+        const EdgeKind after = firstKind(rest);
+        return (before == kLatinEdge && after != kNonLatinEdge) ||
+               (before != kNonLatinEdge && after == kLatinEdge);
     }
 
   private:
@@ -229,63 +156,6 @@ class Context {
 };
 
 }  // namespace
-
-std::u16string readNumber(std::u16string_view digits) {
-    std::u16string plain = common::narrow(digits);
-    std::erase(plain, u',');
-    if (plain == u"0") return u"zero" + std::u16string(kNumberEnd);
-    // Beyond the place table, or with a sign in it, a number is read one character at a time.
-    if (plain.size() > kPlaceCount || !std::all_of(plain.begin(), plain.end(), isAsciiDigit)) {
-        return readOneByOne(plain);
-    }
-    std::u16string out;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        const char16_t digit = plain[i];
-        const int place = int(plain.size() - 1 - i);
-        if (digit == u'0') continue;
-        std::u16string_view digitWord = kDigitWords[digit - u'0'];
-        std::u16string_view placeWord = kPlaceWords[place];
-        if (digit == u'1' &&
-            std::find(kPlacesSayingOne.begin(), kPlacesSayingOne.end(), place) == kPlacesSayingOne.end()) {
-            digitWord = u"";
-        }
-        for (const PlaceChange& change : kPlaceChanges) {
-            if (change.digit == digit && change.place == place) {
-                digitWord = change.digitWord;
-                placeWord = change.placeWord;
-            }
-        }
-        out += digitWord;
-        out += placeWord;
-    }
-    return out + std::u16string(kNumberEnd);
-}
-
-std::u16string kanjiDigit(char16_t c) {
-    const std::u16string plain = common::narrow(std::u16string_view(&c, 1));
-    if (plain.size() != 1 || !isAsciiDigit(plain[0])) return {};
-    return std::u16string(kKanjiNumerals[plain[0] - u'0']);
-}
-
-std::u16string kanjiNumber(std::u16string_view digits) {
-    if (digits.size() > kKanjiPlaces.size() || digits.empty()) return std::u16string(digits);
-    const std::u16string plain = common::narrow(digits);
-    if (plain.size() != digits.size() || !std::all_of(plain.begin(), plain.end(), isAsciiDigit)) {
-        return std::u16string(digits);
-    }
-    if (std::all_of(plain.begin(), plain.end(), [](char16_t c) { return c == u'0'; })) {
-        return std::u16string(kKanjiZero);
-    }
-    std::u16string out;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        const char16_t digit = plain[i];
-        const KanjiPlace& place = kKanjiPlaces[plain.size() - 1 - i];
-        if (digit == u'0' && !place.writesZero) continue;
-        if (digit != u'1' || place.writesOne) out += kKanjiNumerals[digit - u'0'];
-        out += place.unit;
-    }
-    return out;
-}
 
 std::u16string rewriteNumbers(std::u16string_view text) {
     auto start = std::find_if(text.begin(), text.end(), isRunStart) - text.begin();
