@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "mirta7/app/instant_access_key.h"
 #include "mirta7/app/settings.h"
 #include "mirta7/app/window_layout.h"
 
@@ -64,6 +65,7 @@ mirta7FormT::mirta7FormT(WindowServices services, QWidget* parent)
     setFont(gothicFont(kWindowPointSize));
     buildControls();
     buildMenus();
+    for (QPushButton* button : findChildren<QPushButton*>()) actOnAccessKeyPress(*button);
 
     const double dpi = logicalDpiX();
     resize(twipsToPixels(kWindowSize.width - kFrameAllowance.width, dpi),

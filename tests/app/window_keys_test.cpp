@@ -174,7 +174,7 @@ void WindowKeysTest::focusStartsInSearchBox() {
     QTRY_COMPARE(focusName(), QStringLiteral("Text2"));
     QVERIFY(run.window().isVisible());
     // The greeting was spoken (and waited for) before the window showed.
-    QCOMPARE(home.engineLog(), QStringList{R"(["-v","eo","--","bonvenon "])"});
+    QCOMPARE(home.engineLog(), QStringList{R"(["-z","-v","eo","--","bonvenon "])"});
 }
 
 QTEST_MAIN(WindowKeysTest)
