@@ -51,6 +51,7 @@ class TimedRunner final : public mirta7::ProcessRunner {
         return real.startDetached(command);
     }
     void stopSpeech() override { real.stopSpeech(); }
+    void pause(int ms) override { real.pause(ms); }
 };
 
 struct Session {

@@ -25,6 +25,7 @@
 
 #include "bench/reading/bench_support.h"
 #include "mirta7/app/application.h"
+#include "mirta7/speech/rhythm.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ void BM_WindowF2ToHeadwordProcess(benchmark::State& state) {
         if (w.app->readingState().downPos >= static_cast<int>(w.app->window().resultView().text().size())) {
             w.app->readingState().downPos = 0;
         }
+        // As a listener presses the key after the line before: the full stop between lines is over.
+        QTest::qWait(mirta7::pauseMs(mirta7::Pause::Sentence, w.app->speechState().speechRate) + 5);
         const auto pressed = Clock::now();
         QTest::keyClick(w.text1(), Qt::Key_F2);
         // The line has been spoken when the key returns; its first run is the headword. A moment for the
@@ -182,6 +185,32 @@ void BM_WindowF8ToEngineGone(benchmark::State& state) {
     reportMilliseconds(state, latencies);
 }
 BENCHMARK(BM_WindowF8ToEngineGone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Alt+A, the stop button's access key, from the key press to the button's action.
+void BM_WindowAccessKeyToAction(benchmark::State& state) {
+    Window& w = window();
+    if (!w.app) return state.SkipWithError("the window did not start");
+    auto* stopButton = w.app->window().findChild<QPushButton*>("Chushi");
+    std::optional<Clock::time_point> acted;
+    const auto connection =
+        QObject::connect(stopButton, &QPushButton::clicked, [&] { acted = Clock::now(); });
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        acted.reset();
+        const auto pressed = Clock::now();
+        QTest::keyClick(w.text1(), Qt::Key_A, Qt::AltModifier);
+        // An animated click would act only later, from the event loop.
+        for (const auto until = pressed + std::chrono::seconds(1); !acted && Clock::now() < until;)
+            QTest::qWait(1);
+        if (!acted) return state.SkipWithError("Alt+A did not reach the stop button");
+        const double ms = milliseconds(*acted - pressed);
+        latencies.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    QObject::disconnect(connection);
+    reportMilliseconds(state, latencies);
+}
+BENCHMARK(BM_WindowAccessKeyToAction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

@@ -103,12 +103,15 @@ bool Application::start() {
         return false;
     }
     attachReading();
-    speaker_->greet();
-    if (ended_) return false;
 
+    // The window comes first, ready for keys; the greeting is said while it already takes them (a key
+    // typed meanwhile lands in the search box, F8 stops the greeting). An engine that hangs on it is
+    // ended after a few seconds.
     window_->show();
     window_->activateWindow();
     window_->findChild<QLineEdit*>(QStringLiteral("Text2"))->setFocus(Qt::ActiveWindowFocusReason);
+    speaker_->greet();
+    if (ended_) return false;
     if (!options_.typed.isEmpty() || !options_.screenshot.isEmpty() || !options_.exitBy.isEmpty())
         QTimer::singleShot(0, window_.get(), [this] { runScript(); });
     return true;

@@ -57,9 +57,10 @@ class Application {
     ~Application();
 
     /// Start-up, in order: the single-copy lock, the label table, the settings, the paths, the
-    /// dictionary, the caption, the speech engine and converter, the greeting, then the window is shown
-    /// with the focus in the search box. False when the program has ended instead: a second copy
-    /// (silently), or a missing engine or converter (after its message).
+    /// dictionary, the caption, the speech engine and converter; then the window is shown with the focus
+    /// in the search box, and the greeting is said while the window already takes keys. False when the
+    /// program has ended instead: a second copy (silently), a missing engine or converter (after its
+    /// message), or an exit during the greeting.
     bool start();
 
     /// The exit steps: "gxis" started without waiting, then the program ends. Runs once.

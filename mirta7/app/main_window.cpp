@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 
 #include "mirta7/app/accessible_line_edit.h"
+#include "mirta7/app/instant_access_key.h"
 #include "mirta7/app/label_button.h"
 #include "mirta7/app/settings.h"
 #include "mirta7/app/window_layout.h"
@@ -68,6 +69,7 @@ mirta7FormT::mirta7FormT(WindowServices services, QWidget* parent)
     setFont(gothicFont(kWindowPointSize));
     buildControls();
     buildMenus();
+    for (QPushButton* button : findChildren<QPushButton*>()) actOnAccessKeyPress(*button);
 
     const double dpi = logicalDpiX();
     resize(twipsToPixels(kWindowSize.width - kFrameAllowance.width, dpi),

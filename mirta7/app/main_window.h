@@ -101,6 +101,7 @@ class mirta7FormT final : public QMainWindow {
     QCheckBox* jidouchk_ = nullptr;
     QCheckBox* checkZ_ = nullptr;
     bool storingAutoRead_ = true;
+    int stops_ = 0;  ///< stop actions so far; Enter's search keeps the place of a stop made during it
 };
 
 }  // namespace mirta7

@@ -56,8 +56,10 @@ void mirta7FormT::searchClicked() {
 }
 
 void mirta7FormT::searchEntered() {
+    const int stopsBefore = stops_;
     searchClicked();
-    services_.reading.downPos = services_.reading.upPos = 0;
+    // A stop during the search's reading put the line reader at the stop place: F2 goes on from there.
+    if (stops_ == stopsBefore) services_.reading.downPos = services_.reading.upPos = 0;
     textFocus();
     resultView_->setCaret(resultView_->selectionStart());
 }
@@ -71,6 +73,7 @@ void mirta7FormT::continueClicked() {
 }
 
 void mirta7FormT::stopClicked() {
+    ++stops_;
     const int position = stopReading(services_.speaker, *resultView_);
     services_.reading.downPos = services_.reading.upPos = position;
 }

@@ -61,8 +61,11 @@ ProcessOutcome QtProcessRunner::run(const ProcessCommand& command) {
 
     running_.push_back({process.get(), process->processId(), command.isSpeech});
     if (process->state() != QProcess::NotRunning) {
-        if (!command.isSpeech) {
-            QTimer::singleShot(converterLimitMs_, process.get(), [process = process.get()] {
+        const int limitMs = command.timeLimitMs > 0 ? command.timeLimitMs
+                            : command.isSpeech      ? 0
+                                                    : converterLimitMs_;
+        if (limitMs > 0) {
+            QTimer::singleShot(limitMs, process.get(), [process = process.get()] {
                 if (process->state() != QProcess::NotRunning) signalGroup(process->processId(), SIGKILL);
             });
         }
@@ -87,7 +90,16 @@ ProcessOutcome QtProcessRunner::startDetached(const ProcessCommand& command) {
     return {true, {}};
 }
 
+void QtProcessRunner::pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    pauses_.push_back(&loop);
+    loop.exec();
+    std::erase(pauses_, &loop);
+}
+
 void QtProcessRunner::stopSpeech() {
+    for (QEventLoop* pause : pauses_) pause->quit();
     for (auto it = running_.rbegin(); it != running_.rend(); ++it) {
         if (!it->isSpeech) continue;
         const bool runs = it->process ? it->process->state() != QProcess::NotRunning

@@ -1,6 +1,7 @@
 #pragma once
 // The window's ProcessRunner: QProcess, waited for in a nested event loop so the window stays responsive.
 
+#include <QEventLoop>
 #include <QObject>
 #include <QProcess>
 #include <vector>
@@ -15,7 +16,9 @@ namespace mirta7 {
 /// most recently started speech process that still runs, waited for or not, so it and any child it
 /// started go silent at once; a waited-for engine that ignores SIGTERM is killed half a second later.
 /// A stop leaves the converter (a process that is not speech) alone; instead a waited-for converter that
-/// has not ended within converterLimitMs is taken as hung and ended, so a reading can never wait forever.
+/// has not ended within converterLimitMs is taken as hung and ended, so a reading can never wait forever;
+/// a command's own time limit is kept the same way. pause() waits in a nested event loop as well, and
+/// stopSpeech() ends every pause in progress.
 /// Needs a QCoreApplication; use from the GUI thread only.
 class QtProcessRunner final : public QObject, public ProcessRunner {
     Q_OBJECT
@@ -29,6 +32,7 @@ class QtProcessRunner final : public QObject, public ProcessRunner {
     ProcessOutcome run(const ProcessCommand& command) override;
     ProcessOutcome startDetached(const ProcessCommand& command) override;
     void stopSpeech() override;
+    void pause(int ms) override;
 
   private:
     struct Running {
@@ -37,7 +41,8 @@ class QtProcessRunner final : public QObject, public ProcessRunner {
         bool isSpeech = false;
     };
     int converterLimitMs_;
-    std::vector<Running> running_;  ///< started processes that may still run, oldest first
+    std::vector<Running> running_;     ///< started processes that may still run, oldest first
+    std::vector<QEventLoop*> pauses_;  ///< the pauses in progress, outermost first
 };
 
 }  // namespace mirta7

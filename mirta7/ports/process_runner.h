@@ -12,6 +12,7 @@ struct ProcessCommand {
     std::vector<std::string> args;  ///< argv[1..], UTF-8
     std::string stdoutPath;         ///< when set, standard output is written into this file (created anew)
     bool isSpeech = true;           ///< a speech engine process: the one stopSpeech() silences
+    int timeLimitMs = 0;            ///< run(): when set, a process still running after this long is ended
 };
 
 /// How a start went. A program that ran and exited non-zero, or was killed, still counts as started.
@@ -24,7 +25,7 @@ struct ProcessOutcome {
 /// The port through which the core starts processes. The window's adapter keeps the window responsive
 /// while run() waits, so other actions (stop, spell, a function key, exit) can run inside the wait.
 class ProcessRunner {
-public:
+  public:
     virtual ~ProcessRunner() = default;
 
     /// Starts the command and returns once it has ended.
@@ -34,8 +35,13 @@ public:
     virtual ProcessOutcome startDetached(const ProcessCommand& command) = 0;
 
     /// Ends the most recently started speech process that still runs, with any children it started.
-    /// Does nothing when none runs. A run() waiting for that process then returns.
+    /// Does nothing when none runs. A run() waiting for that process then returns. Every pause() in
+    /// progress returns as well: a stop silences the pauses between utterances too.
     virtual void stopSpeech() = 0;
+
+    /// Waits the given time between two utterances, as run() waits for a process: the window stays
+    /// responsive and other actions may run inside the wait.
+    virtual void pause(int ms) = 0;
 };
 
 }  // namespace mirta7

@@ -47,6 +47,8 @@ bool canBeHeadword(std::u16string_view text) {
 
 void ReadingController::ReadDown() {
     speaker_.state().stopFlag = 0;
+    // A line, or a headword, after the one before: a full stop between them.
+    speaker_.endSentence();
     const bool headwordsOnly = state_.headwordsOnly;
     const std::u16string text = view_.text();
     const int size = static_cast<int>(text.size());
@@ -69,6 +71,7 @@ void ReadingController::ReadDown() {
 
 void ReadingController::ReadUp() {
     speaker_.state().stopFlag = 0;
+    speaker_.endSentence();
     const bool headwordsOnly = state_.headwordsOnly;
     const std::u16string text = view_.text();
     if (state_.upPos == 0) {

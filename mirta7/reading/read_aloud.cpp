@@ -29,7 +29,7 @@ ReadingController::ReadingController(ResultView& view, Speaker& speaker, KanaCon
 
 void ReadingController::readAloud() {
     speaker_.state().stopFlag = 0;
-    speaker_.runner().stopSpeech();
+    speaker_.stopSpeech();
     if (chooseLoop(view_.text()) == ReadingLoop::Mixed) {
         readMixedText(state_.currentVoice);
     } else {
@@ -75,6 +75,8 @@ void ReadingController::readLoop(ReadingLoop loop, std::u16string& voice) {
         } else {
             speakMarkup(utterance, voice);
         }
+        // A full stop after a line or a sentence; a long line cut at a comma goes on after a comma.
+        if (loop == ReadingLoop::Plain || utterance.ends_with(u'\r')) speaker_.endSentence();
         p += length;
     }
     if (speech.stopFlag != kStopped) view_.setCaret(0);

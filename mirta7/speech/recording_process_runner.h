@@ -18,8 +18,12 @@ class RecordingProcessRunner final : public ProcessRunner {
 
     std::vector<Record> records;
     int stopCount = 0;
+    /// Every pause asked for, in milliseconds, in order.
+    std::vector<int> pauses;
     /// Runs inside run(), as a user action delivered during the wait would (may call run() again).
     std::function<void(const ProcessCommand&)> duringRun;
+    /// Runs inside pause(), as a user action delivered during the pause would.
+    std::function<void(int ms)> duringPause;
     /// When set, every start fails with this error text.
     std::string failWith;
     /// The exit status every run() reports.
@@ -37,6 +41,10 @@ class RecordingProcessRunner final : public ProcessRunner {
         return {true, {}};
     }
     void stopSpeech() override { ++stopCount; }
+    void pause(int ms) override {
+        pauses.push_back(ms);
+        if (duringPause) duringPause(ms);
+    }
 };
 
 }  // namespace mirta7

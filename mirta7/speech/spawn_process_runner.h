@@ -9,8 +9,8 @@
 
 namespace mirta7 {
 
-/// run() blocks until the process ends; nothing else runs meanwhile, so stopSpeech() only reaches
-/// processes started with startDetached(). Every process gets its own process group, so a stop also
+/// run() and pause() block; nothing else runs meanwhile, so stopSpeech() only reaches processes started
+/// with startDetached(). Every process gets its own process group, so a stop also
 /// ends the children it started. Standard input is /dev/null. Use from one thread.
 class SpawnProcessRunner final : public ProcessRunner {
   public:
@@ -21,6 +21,7 @@ class SpawnProcessRunner final : public ProcessRunner {
     ProcessOutcome run(const ProcessCommand& command) override;
     ProcessOutcome startDetached(const ProcessCommand& command) override;
     void stopSpeech() override;
+    void pause(int ms) override;
 
   private:
     struct Child {

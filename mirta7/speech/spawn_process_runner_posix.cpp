@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "mirta7/speech/spawn_process_runner.h"
 
@@ -37,6 +39,24 @@ int waitForEnd(pid_t pid) {
         if (errno != EINTR) return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// As waitForEnd, but a child still running after limitMs is killed with its group (a hung program).
+int waitForEnd(pid_t pid, int limitMs) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kPollEvery = std::chrono::milliseconds(2);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    int status = 0;
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (ended < 0 && errno != EINTR) return -1;
+        if (Clock::now() >= deadline) {
+            ::kill(-pid, SIGKILL);
+            return waitForEnd(pid);
+        }
+        std::this_thread::sleep_for(kPollEvery);
+    }
 }
 
 }  // namespace
@@ -78,7 +98,9 @@ ProcessOutcome SpawnProcessRunner::run(const ProcessCommand& command) {
     reapDetached();
     pid_t pid = 0;
     ProcessOutcome outcome = spawn(command, pid);
-    if (outcome.started) outcome.exitCode = waitForEnd(pid);
+    if (outcome.started) {
+        outcome.exitCode = command.timeLimitMs > 0 ? waitForEnd(pid, command.timeLimitMs) : waitForEnd(pid);
+    }
     return outcome;
 }
 
@@ -97,6 +119,10 @@ void SpawnProcessRunner::stopSpeech() {
         ::kill(-it->pid, SIGTERM);
         return;
     }
+}
+
+void SpawnProcessRunner::pause(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 void SpawnProcessRunner::reapDetached() {

@@ -19,17 +19,38 @@ ProcessOutcome Speaker::run(const ProcessCommand& command) {
     return outcome;
 }
 
-ProcessOutcome Speaker::start(const Utterance& utterance, bool wait) {
+ProcessOutcome Speaker::start(const Utterance& utterance, bool wait, int timeLimitMs) {
     if (onUtterance_) onUtterance_(utterance);
-    const ProcessCommand command = toProcessCommand(utterance);
-    if (wait) return run(command);
+    ProcessCommand command = toProcessCommand(utterance);
     // A fixed phrase that cannot be started is not worth ending the program for.
-    return runner_.startDetached(command);
+    if (!wait) return runner_.startDetached(command);
+    command.timeLimitMs = timeLimitMs;
+    lastEnd_.reset();
+    ProcessOutcome outcome = run(command);
+    // After a stop the user wants the next sound at once.
+    if (state_.stopFlag == 0) lastEnd_ = clock_();
+    nextPause_ = Pause::Comma;
+    return outcome;
+}
+
+bool Speaker::keepRhythm() {
+    if (!lastEnd_) return true;
+    const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - *lastEnd_);
+    const int left = pauseMs(nextPause_, state_.speechRate) - static_cast<int>(silence.count());
+    if (left > 0) runner_.pause(left);
+    if (state_.stopFlag == 0) return true;
+    lastEnd_.reset();
+    return false;
+}
+
+void Speaker::stopSpeech() {
+    runner_.stopSpeech();
+    lastEnd_.reset();
 }
 
 bool Speaker::speakText(std::u16string_view text, std::u16string_view voice) {
     const std::optional<Utterance> utterance = buildSpokenUtterance(text, voice, state_);
-    if (!utterance) return false;
+    if (!utterance || !keepRhythm()) return false;
     return start(*utterance, true).started;
 }
 
@@ -53,6 +74,8 @@ void Speaker::sayFixed(std::u16string_view phrase, std::u16string_view voice) {
     start(buildFixedUtterance(phrase, voice, state_), false);
 }
 
-void Speaker::greet() { start(buildFixedUtterance(kGreeting, kEsperantoVoice, state_), true); }
+void Speaker::greet() {
+    start(buildFixedUtterance(kGreeting, kEsperantoVoice, state_), true, kGreetingLimitMs);
+}
 
 }  // namespace mirta7

@@ -7,7 +7,7 @@ namespace mirta7 {
 int stopReading(Speaker& speaker, ResultView& view) {
     const int remembered = view.selectionStart();
     speaker.state().stopFlag = kStopped;
-    speaker.runner().stopSpeech();
+    speaker.stopSpeech();
     view.setCaret(remembered);
     return remembered;
 }
@@ -17,11 +17,13 @@ void spellClick(Speaker& speaker, ResultView& view) {
     if (!state.spellWord.empty()) {
         // Cut off the piece being spoken without ending the reading that waits on it.
         state.stopFlag = kStopped;
-        speaker.runner().stopSpeech();
+        speaker.stopSpeech();
         state.stopFlag = 0;
         // A copy: the word may change while we wait (the reading goes on inside the wait).
         const std::u16string word = state.spellWord;
         speaker.speakText(word, kEsperantoVoice);
+        // The spelling keeps the pause it always had after the word: a full stop.
+        speaker.endSentence();
         speaker.spellOut(word);
     }
     view.focus();

@@ -13,27 +13,14 @@ namespace {
 constexpr std::u16string_view kDefaultRate = u"175";
 constexpr long kDefaultPitch = 50;
 constexpr long kPitchLowering = 20;
+// The engine adds no pause of its own at the end of a text: mirta7 places the pauses between utterances.
+constexpr std::u16string_view kNoFinalPause = u"-z";
 // What a voice name may hold besides letters and digits.
 constexpr std::u16string_view kVoiceNameMarks = u"+-_/";
 
 bool isVoiceNameChar(char16_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
            kVoiceNameMarks.find(c) != std::u16string_view::npos;
-}
-
-// The setting's leading integer, as the settings file's numbers are read: blanks, a sign, digits; 0 when
-// there is none.
-long leadingInteger(std::u16string_view text) {
-    std::size_t i = text.find_first_not_of(u' ');
-    if (i == std::u16string_view::npos) return 0;
-    bool negative = false;
-    if (text[i] == u'-' || text[i] == u'+') negative = text[i++] == u'-';
-    long value = 0;
-    constexpr long kLimit = std::numeric_limits<int>::max();
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        value = std::min(kLimit, value * 10 + (text[i] - u'0'));
-    }
-    return negative ? -value : value;
 }
 
 std::u16string quoted(std::u16string_view text) {
@@ -46,6 +33,19 @@ std::u16string quoted(std::u16string_view text) {
 }
 
 }  // namespace
+
+long settingNumber(std::u16string_view text) {
+    std::size_t i = text.find_first_not_of(u' ');
+    if (i == std::u16string_view::npos) return 0;
+    bool negative = false;
+    if (text[i] == u'-' || text[i] == u'+') negative = text[i++] == u'-';
+    long value = 0;
+    constexpr long kLimit = std::numeric_limits<int>::max();
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = std::min(kLimit, value * 10 + (text[i] - u'0'));
+    }
+    return negative ? -value : value;
+}
 
 VoiceChoice parseVoice(std::u16string_view voice) {
     VoiceChoice choice;
@@ -60,7 +60,7 @@ VoiceChoice parseVoice(std::u16string_view voice) {
 }
 
 std::u16string commandLineText(const Utterance& u) {
-    std::u16string line = common::fromUtf8(u.program);
+    std::u16string line = common::fromUtf8(u.program) + u" " + std::u16string(kNoFinalPause);
     if (u.form == Utterance::Form::Fixed) return line + u" -v " + u.voice + u" " + quoted(u.text);
 
     line += u"  -v " + u.voice;
@@ -78,6 +78,7 @@ ProcessCommand toProcessCommand(const Utterance& u) {
     ProcessCommand command;
     command.program = u.program;
     command.isSpeech = true;
+    command.args.push_back(common::toUtf8(kNoFinalPause));
     if (!u.voice.empty()) command.args.insert(command.args.end(), {"-v", common::toUtf8(u.voice)});
     if (!u.rate.empty()) command.args.insert(command.args.end(), {"-s", common::toUtf8(u.rate)});
     if (u.pitch) command.args.insert(command.args.end(), {"-p", std::to_string(*u.pitch)});
@@ -102,7 +103,7 @@ std::optional<Utterance> buildSpokenUtterance(std::u16string_view text, std::u16
     if (!choice.lowerPitch && !state.speechRate.empty() && state.speechRate != kDefaultRate) {
         u.rate = state.speechRate;
     }
-    long pitch = leadingInteger(state.speechPitch);
+    long pitch = settingNumber(state.speechPitch);
     if (choice.lowerPitch) pitch = std::max(0L, pitch - kPitchLowering);
     if (pitch != kDefaultPitch) u.pitch = pitch;
     return u;

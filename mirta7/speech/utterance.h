@@ -1,6 +1,7 @@
 #pragma once
 // One engine run as data, and its two renderings: the command line text (tests, debug log) and the
-// argument vector that is really started (no shell: the text always follows "--").
+// argument vector that is really started (no shell: the text always follows "--"). Both begin with
+// "-z": the engine adds no final pause, mirta7 places the pauses between utterances itself.
 
 #include <optional>
 #include <string>
@@ -35,10 +36,14 @@ struct VoiceChoice {
 };
 VoiceChoice parseVoice(std::u16string_view voice);
 
-/// The command line text: program, options and the text in double quotes, blank for blank.
+/// A speed or pitch setting's leading integer, as the settings file's numbers are read: blanks, a sign,
+/// digits; 0 when there is none.
+long settingNumber(std::u16string_view text);
+
+/// The command line text: program, "-z", options and the text in double quotes, blank for blank.
 std::u16string commandLineText(const Utterance& utterance);
 
-/// The command to start: program, "-v VOICE" (left out when empty), "-s RATE", "-p PITCH", "--", text.
+/// The command to start: program, "-z", "-v VOICE" (left out when empty), "-s RATE", "-p PITCH", "--", text.
 ProcessCommand toProcessCommand(const Utterance& utterance);
 
 /// speakText's utterance for the text and voice argument under the current settings, or nothing when

@@ -67,7 +67,7 @@ void ProgramTest::farewellOnceWhicheverWayTheWindowCloses() {
         QCOMPARE(program->exitCode(), 0);
         QTRY_COMPARE(home.timesSaid(QStringLiteral("gxis")), 1);
         QTest::qWait(300);  // nothing is said after the farewell
-        QCOMPARE(home.engineLog().last(), QStringLiteral(R"(["-v","eo","--","gxis"])"));
+        QCOMPARE(home.engineLog().last(), QStringLiteral(R"(["-z","-v","eo","--","gxis"])"));
         QCOMPARE(home.timesSaid(QStringLiteral("gxis")), 1);
     }
 }

@@ -132,6 +132,7 @@ class ReadingWindowTest : public QObject {
 
     void searchReadsEveryEntryAloud();
     void f8StopsTheReadingWhereItWas();
+    void f2AfterAStopDuringEntersReadingGoesOnFromThere();
     void functionKeysStepThroughTheLines();
     void spellDuringAReadingThenTheReadingGoesOn();
     void readButtonDuringAReadingCutsThePieceShort();
@@ -183,6 +184,40 @@ void ReadingWindowTest::f8StopsTheReadingWhereItWas() {
     QCOMPARE(texts(engineRuns(app.home)).mid(4),
              (QStringList{"bonveni", "kan'geisuru", "bonvenon", "bonvenon", "joukoso"}));
     QTRY_COMPARE(stops(app.home), 2);
+}
+
+// Enter's own last step puts the line reader at the top; a stop made during its reading keeps its place
+// all the same, as after the OK button.
+void ReadingWindowTest::f2AfterAStopDuringEntersReadingGoesOnFromThere() {
+    ReadingApp app;
+    QVERIFY(app.ready());
+    qputenv("FAKE_ESPEAK_MS", "300");
+    {
+        WhenLogged stop(app.home, said(QStringLiteral("bonveni")),
+                        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8); });
+        searchBonv(app.run);
+    }
+    qunsetenv("FAKE_ESPEAK_MS");
+    const std::u16string page = app.run.window().resultView().text();
+    const int secondLine = static_cast<int>(page.find(u"\r\nbonveni:")) + 1;
+    QCOMPARE(app.run.app().readingState().downPos, secondLine);
+    QCOMPARE(app.run.app().readingState().upPos, secondLine);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QCOMPARE(texts(engineRuns(app.home)).mid(4), (QStringList{"bonveni", "kan'geisuru"}));
+
+    // No stop: F2 in the middle of Enter's reading moved the line reader, and Enter puts it at the top.
+    qputenv("FAKE_ESPEAK_MS", "100");
+    {
+        WhenLogged f2(
+            app.home, [](const QStringList& spoken) { return spoken.count("bonvena") == 2; },
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+        app.run.control<QLineEdit>("Text2")->setFocus();
+        QTest::keyClick(app.run.control<QLineEdit>("Text2"), Qt::Key_Return);
+    }
+    qunsetenv("FAKE_ESPEAK_MS");
+    QCOMPARE(texts(engineRuns(app.home)).count("bonvoli"), 1);  // the reading went to its end
+    QCOMPARE(app.run.app().readingState().downPos, 0);
+    QCOMPARE(app.run.app().readingState().upPos, 0);
 }
 
 void ReadingWindowTest::functionKeysStepThroughTheLines() {

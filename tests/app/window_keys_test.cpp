@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "app_fixture.h"
@@ -46,6 +48,9 @@ class WindowKeysTest : public QObject {
     void settingsMenuByAltS();
     void saveByAltW();
     void focusStartsInSearchBox();
+    void accessKeysActOnTheKeyPress();
+    void greetingComesOnceTheWindowTakesKeys();
+    void aHungGreetingIsGivenUp();
 };
 
 void WindowKeysTest::keyPaths() {
@@ -173,8 +178,104 @@ void WindowKeysTest::focusStartsInSearchBox() {
     QVERIFY(run.started);
     QTRY_COMPARE(focusName(), QStringLiteral("Text2"));
     QVERIFY(run.window().isVisible());
-    // The greeting was spoken (and waited for) before the window showed.
-    QCOMPARE(home.engineLog(), QStringList{R"(["-v","eo","--","bonvenon "])"});
+    QCOMPARE(home.engineLog(), QStringList{R"(["-z","-v","eo","--","bonvenon "])"});
+}
+
+namespace {
+
+/// Notes whether the button was ever drawn pressed.
+class PressedLook : public QObject {
+  public:
+    explicit PressedLook(QPushButton* button) : button_(button) { button->installEventFilter(this); }
+    bool seen = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == button_ && event->type() == QEvent::Paint && button_->isDown()) seen = true;
+        return false;
+    }
+
+  private:
+    QPushButton* button_;
+};
+
+}  // namespace
+
+// Each button's access key has done its work when the key press returns: no animated click first. The
+// checks below are made at once, never waited for.
+void WindowKeysTest::accessKeysActOnTheKeyPress() {
+    struct Case {
+        const char* button;
+        Qt::Key key;
+        std::function<bool(RunningApp&, const QStringList&)> done;
+    } const cases[] = {
+        {"OK", Qt::Key_O, [](RunningApp& run, auto&) { return resultText(run).startsWith("bona:"); }},
+        {"tsuzuki", Qt::Key_N,
+         [](RunningApp& run, auto&) { return resultText(run).endsWith(" ( 続く ) \n"); }},
+        {"Chushi", Qt::Key_A,
+         [](RunningApp& run, auto&) { return run.app().speechState().stopFlag == kStopped; }},
+        {"yomiage", Qt::Key_Y,
+         [](RunningApp&, const QStringList& calls) { return calls == QStringList{"read"}; }},
+        {"Command1", Qt::Key_L, [](RunningApp&, auto&) { return focusName() == QStringLiteral("Text1"); }},
+        {"Commandx", Qt::Key_X, [](RunningApp& run, auto&) { return run.endCodes == std::vector<int>{0}; }},
+    };
+    for (const Case& c : cases) {
+        qInfo("%s", c.button);
+        AppHome home;
+        RunningApp run;
+        QVERIFY(run.started);
+        QStringList calls;
+        run.window().setReadingHooks({[&] { calls << "read"; }, {}, {}});
+        run.control<QLineEdit>("Text2")->setText(QStringLiteral("bona"));
+        run.control<QLineEdit>("Text2")->setFocus();
+        QTRY_COMPARE(focusName(), QStringLiteral("Text2"));
+        PressedLook look(run.control<QPushButton>(c.button));
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
+        QVERIFY(c.done(run, calls));
+        QVERIFY2(look.seen, "the button was not shown pressed");
+    }
+}
+
+// The window is up and takes keys while the greeting is said: a key typed then lands in the search box,
+// and F8 stops the greeting.
+void WindowKeysTest::greetingComesOnceTheWindowTakesKeys() {
+    AppHome home;
+    qputenv("FAKE_ESPEAK_MS", "60000");
+    QObject scope;
+    bool typed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &scope, [&] {
+        if (home.timesSaid(QStringLiteral("bonvenon ")) == 0) return;
+        poll.stop();
+        QWidget* window = QApplication::activeWindow();
+        if (window == nullptr || !window->isVisible() || focusName() != QStringLiteral("Text2")) return;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bo"));
+        typed = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+    });
+    poll.start(5);
+    RunningApp run;
+    qunsetenv("FAKE_ESPEAK_MS");
+    QVERIFY(run.started);
+    QVERIFY2(typed, "the window did not take keys during the greeting");
+    QCOMPARE(run.control<QLineEdit>("Text2")->text(), QStringLiteral("bo"));
+    QTRY_VERIFY(home.engineLog().contains(QStringLiteral(R"(["SIGTERM"])")));
+    QCOMPARE(home.timesSaid(QStringLiteral("bonvenon ")), 1);
+}
+
+// An engine that hangs on the greeting is ended after a few seconds; the start-up goes on.
+void WindowKeysTest::aHungGreetingIsGivenUp() {
+    AppHome home;
+    qputenv("FAKE_ESPEAK_MS", "60000");
+    QObject scope;
+    bool late = false;
+    QTimer::singleShot(30000, &scope, [&] { late = true; });
+    RunningApp run;
+    qunsetenv("FAKE_ESPEAK_MS");
+    QVERIFY(run.started);
+    QVERIFY2(!late, "the start-up waited for the hung greeting");
+    QVERIFY(run.window().isVisible());
+    QCOMPARE(home.timesSaid(QStringLiteral("bonvenon ")), 1);
 }
 
 QTEST_MAIN(WindowKeysTest)

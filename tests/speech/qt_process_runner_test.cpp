@@ -150,6 +150,43 @@ TEST(QtProcessRunner, TheConverterLimitLeavesSpeechAlone) {
     EXPECT_EQ(engine.lines(), (std::vector<std::string>{R"(["--","longa"])"}));
 }
 
+TEST(QtProcessRunner, ACommandsOwnLimitEndsAHungEngine) {
+    FakeEngine engine;
+    FakeEngine::speakFor(60000);
+    QtProcessRunner runner;
+    QObject scope;
+    bool late = false;
+    QTimer::singleShot(30000, &scope, [&] { late = true; });
+    ProcessCommand greeting = fake("bonvenon ");
+    greeting.timeLimitMs = 100;
+    EXPECT_EQ(runner.run(greeting).exitCode, -1);
+    EXPECT_FALSE(late);
+}
+
+// A pause is a wait of the window: events run inside it, and a stop ends it (and any pause it nests
+// in) at once. A stop that did not would let the late timer fire first.
+TEST(QtProcessRunner, PausesRunEventsAndAStopEndsThemAll) {
+    QtProcessRunner runner;
+    QObject scope;
+    bool late = false;
+    QTimer::singleShot(30000, &scope, [&] { late = true; });
+    bool innerPaused = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] { runner.stopSpeech(); });
+        innerPaused = true;
+        runner.pause(60000);
+    });
+    runner.pause(60000);
+    EXPECT_TRUE(innerPaused);
+    EXPECT_FALSE(late);
+
+    // Without a stop the pause lasts its time, and the next one is not ended by the stop before.
+    bool during = false;
+    QTimer::singleShot(0, [&] { during = true; });
+    runner.pause(20);
+    EXPECT_TRUE(during);
+}
+
 TEST(QtProcessRunner, DetachedPhraseSurvivesTheRunner) {
     FakeEngine engine;
     const std::string done = (engine.dir() / "done").string();

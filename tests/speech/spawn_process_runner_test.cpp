@@ -55,6 +55,16 @@ TEST(SpawnProcessRunner, StandardOutputGoesIntoTheFile) {
     EXPECT_EQ(written.str(), "kana\n");
 }
 
+TEST(SpawnProcessRunner, AProgramPastItsTimeLimitIsKilled) {
+    SpawnProcessRunner runner;
+    ProcessCommand hung{"/bin/sh", {"-c", "trap '' TERM; sleep 30; exit 3"}, {}, true};
+    hung.timeLimitMs = 100;
+    EXPECT_EQ(runner.run(hung).exitCode, -1);
+    ProcessCommand quick{"/bin/sh", {"-c", "exit 3"}, {}, true};
+    quick.timeLimitMs = 10000;
+    EXPECT_EQ(runner.run(quick).exitCode, 3);
+}
+
 TEST(SpawnProcessRunner, StandardInputIsEmpty) {
     FakeEngine engine;
     const std::string out = (engine.dir() / "out.txt").string();

@@ -63,9 +63,9 @@ TEST_F(SpeakerTest, GreetingWaitsAndFixedPhrasesDoNot) {
     speaker.sayFixed(u"gxis", u"eo");
     ASSERT_EQ(runner.records.size(), 2u);
     EXPECT_FALSE(runner.records[0].detached);
-    EXPECT_EQ(runner.records[0].command.args, (Args{"-v", "eo", "--", "bonvenon "}));
+    EXPECT_EQ(runner.records[0].command.args, (Args{"-z", "-v", "eo", "--", "bonvenon "}));
     EXPECT_TRUE(runner.records[1].detached);
-    EXPECT_EQ(runner.records[1].command.args, (Args{"-v", "eo", "--", "gxis"}));
+    EXPECT_EQ(runner.records[1].command.args, (Args{"-z", "-v", "eo", "--", "gxis"}));
 }
 
 TEST_F(SpeakerTest, ObserverSeesTheCommandLineText) {
@@ -73,8 +73,8 @@ TEST_F(SpeakerTest, ObserverSeesTheCommandLineText) {
     speaker.setUtteranceObserver([&](const Utterance& u) { lines.push_back(commandLineText(u)); });
     speaker.greet();
     speaker.speakText(u"kato", u"eo");
-    EXPECT_EQ(lines, (std::vector<std::u16string>{u"/usr/bin/espeak-ng -v eo \"bonvenon \"",
-                                                  u"/usr/bin/espeak-ng  -v eo \"kato\""}));
+    EXPECT_EQ(lines, (std::vector<std::u16string>{u"/usr/bin/espeak-ng -z -v eo \"bonvenon \"",
+                                                  u"/usr/bin/espeak-ng -z  -v eo \"kato\""}));
 }
 
 TEST_F(SpeakerTest, StartFailureReachesTheHandler) {
@@ -90,27 +90,27 @@ TEST_F(SpeakerTest, SpeakMixedSpeaksBracketsLowerAndTracksMarkupMode) {
     std::vector<int> modeDuringRun;
     runner.duringRun = [&](const ProcessCommand&) { modeDuringRun.push_back(state.markupMode); };
     speaker.speakMixed(u"bona (tre) libro", u"eo");
-    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "bona"},
-                                               {"-v", "eo", "-p", "30", "--", "tre"},
-                                               {"-v", "eo", "--", "libro"}}));
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "bona"},
+                                               {"-z", "-v", "eo", "-p", "30", "--", "tre"},
+                                               {"-z", "-v", "eo", "--", "libro"}}));
     EXPECT_EQ(modeDuringRun, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(state.markupMode, 0);
 
     runner.records.clear();
     speaker.speakMixed(u"vidu (p. 5", u"eo");
-    EXPECT_EQ(spokenArgs(),
-              (std::vector<Args>{{"-v", "eo", "--", "vidu"}, {"-v", "eo", "-p", "30", "--", "p. 5"}}));
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "vidu"},
+                                               {"-z", "-v", "eo", "-p", "30", "--", "p. 5"}}));
     EXPECT_EQ(state.markupMode, 1);
 }
 
 TEST_F(SpeakerTest, SpeakMixedSpellsAcronymsAndPauses) {
     speaker.speakMixed(u"UEA  kaj\tTV, ()", u"eo");
-    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "U E A ,  kaj,  T V, "}}));
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "U E A ,  kaj,  T V, "}}));
 }
 
 TEST_F(SpeakerTest, SpellOutUsesTheEnglishVoice) {
     speaker.spellOut(u"c^u");
-    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "en", "--", ",    c,    hat ,    u"}}));
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "en", "--", ",    c,    hat ,    u"}}));
     runner.records.clear();
     speaker.spellOut(u"");
     EXPECT_TRUE(runner.records.empty());
@@ -146,8 +146,8 @@ TEST_F(SpeakerTest, SpellButtonSaysAndSpellsTheWord) {
     spellClick(speaker, view);
     EXPECT_EQ(runner.stopCount, 1);
     EXPECT_EQ(state.stopFlag, 0);
-    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "sxip"},
-                                               {"-v", "en", "--", ",    s,    hat ,    i,    p"}}));
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "sxip"},
+                                               {"-z", "-v", "en", "--", ",    s,    hat ,    i,    p"}}));
     EXPECT_EQ(view.focusCount, 1);
 }
 
@@ -160,11 +160,11 @@ TEST_F(SpeakerTest, SpellButtonDuringAReadingLetsTheReadingGoOn) {
         spellClick(speaker, view);
     };
     speaker.speakMixed(u"unu (du) tri", u"eo");
-    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "unu"},
-                                               {"-v", "eo", "--", "a b"},
-                                               {"-v", "en", "--", ",    a,    space ,    b"},
-                                               {"-v", "eo", "-p", "30", "--", "du"},
-                                               {"-v", "eo", "--", "tri"}}));
+    EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "unu"},
+                                               {"-z", "-v", "eo", "--", "a b"},
+                                               {"-z", "-v", "en", "--", ",    a,    space ,    b"},
+                                               {"-z", "-v", "eo", "-p", "30", "--", "du"},
+                                               {"-z", "-v", "eo", "--", "tri"}}));
 }
 
 }  // namespace

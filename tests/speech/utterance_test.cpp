@@ -62,7 +62,7 @@ TEST(Utterance, MarkupNeverBecomesAnOption) {
     // A voice name that looks like an option is still only the value of "-v".
     const auto u = buildSpokenUtterance(u"kato", u"-w /tmp/x", settings(u"175", u"50"));
     ASSERT_TRUE(u.has_value());
-    EXPECT_EQ(toProcessCommand(*u).args, (std::vector<std::string>{"-v", "-w", "--", "kato"}));
+    EXPECT_EQ(toProcessCommand(*u).args, (std::vector<std::string>{"-z", "-v", "-w", "--", "kato"}));
 }
 
 TEST(Utterance, NothingWhenStoppedOrBlank) {
@@ -77,11 +77,12 @@ TEST(Utterance, FixedPhrases) {
     SpeechState state = settings(u"140", u"60");  // fixed phrases never send speed or pitch
     state.espeakPath = "/usr/bin/espeak-ng";
     const Utterance farewell = buildFixedUtterance(u"gxis", u"eo", state);
-    EXPECT_EQ(commandLineText(farewell), u"/usr/bin/espeak-ng -v eo \"gxis\"");
-    EXPECT_EQ(toProcessCommand(farewell).args, (std::vector<std::string>{"-v", "eo", "--", "gxis"}));
+    EXPECT_EQ(commandLineText(farewell), u"/usr/bin/espeak-ng -z -v eo \"gxis\"");
+    EXPECT_EQ(toProcessCommand(farewell).args, (std::vector<std::string>{"-z", "-v", "eo", "--", "gxis"}));
     const Utterance top = buildFixedUtterance(u" sentoo desu.", u"eo", state);
-    EXPECT_EQ(commandLineText(top), u"/usr/bin/espeak-ng -v eo \" sentoo desu.\"");
-    EXPECT_EQ(toProcessCommand(top).args, (std::vector<std::string>{"-v", "eo", "--", " sentoo desu."}));
+    EXPECT_EQ(commandLineText(top), u"/usr/bin/espeak-ng -z -v eo \" sentoo desu.\"");
+    EXPECT_EQ(toProcessCommand(top).args,
+              (std::vector<std::string>{"-z", "-v", "eo", "--", " sentoo desu."}));
 }
 
 }  // namespace

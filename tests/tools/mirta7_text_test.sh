@@ -39,9 +39,9 @@ check toNarrowKatakana 'ｃｘｕ' '"cxu"'
 check getkana '【医】 病気, びょうき' '";病気;ﾋﾞｮｳｷ;"'
 check kanaToEsperanto 'ネコ' '"neko"'
 check rewriteParticle '私は学生' '"私わ学生"'
-check speakText 'kato' '"espeak  -v eo \"kato\""' --voice eo
+check speakText 'kato' '"espeak -z  -v eo \"kato\""' --voice eo
 check speakText '"\r\n"' '""' --voice eo
-check speakText 'kato' '"/x/espeak  -v eo -s 140 -p  60 \"kato\""' --voice eo --rate 140 --pitch 60 --espeak /x/espeak
+check speakText 'kato' '"/x/espeak -z  -v eo -s 140 -p  60 \"kato\""' --voice eo --rate 140 --pitch 60 --espeak /x/espeak
 check spellOut 'c^u' '" ,   c,   hat ,   u"'
 check mixedUtterances '"bona:良い\r\nkato:猫\r\n"' '["bona:良い\r","\nkato:猫\r","\n"]'
 check plainUtterances '"Dr. Smith came. He sat."' '["Dr. Smith came. ","He sat."]'
