@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "mkdict/derive.h"
 #include "mkdict/esperanto.h"
 #include "mkdict/text.h"
 
@@ -32,31 +33,43 @@ bool isVerbTag(const std::string& tag) {
            tag == "vk" || tag == "vz" || tag == "vs-i" || tag == "vs-s" || tag == "vn" || tag == "vr";
 }
 
-/// The gloss in the form a reader expects for the Esperanto word class, or nothing when the Japanese word's
-/// part of speech does not fit it.
-std::optional<std::string> formFor(EoClass eo, const std::vector<std::string>& tags,
-                                   const std::string& written) {
+/// A Japanese gloss in the form a reader expects for the Esperanto word class. relaxed marks a form made
+/// from a word of another class (a noun with の for an adjective, an adjective's く or に form for an
+/// adverb): kept, but ranked below the forms the tags give directly.
+struct FittedForm {
+    std::string text;
+    bool relaxed = false;
+};
+
+/// Nothing when the Japanese word's part of speech does not fit the Esperanto word class.
+std::optional<FittedForm> formFor(EoClass eo, const std::vector<std::string>& tags,
+                                  const std::string& written) {
     switch (eo) {
         case EoClass::Noun:
             if (hasTag(tags, "n") || hasTag(tags, "n-adv") || hasTag(tags, "n-t") || hasTag(tags, "n-pr"))
-                return written;
+                return FittedForm{written};
             return std::nullopt;
         case EoClass::Adjective:
             if (hasTag(tags, "adj-i") || hasTag(tags, "adj-ix") || hasTag(tags, "adj-pn") ||
                 hasTag(tags, "adj-f"))
-                return written;
-            if (hasTag(tags, "adj-na")) return written + "な";
-            if (hasTag(tags, "adj-no")) return written + "の";
+                return FittedForm{written};
+            if (hasTag(tags, "adj-na")) return FittedForm{written + "な"};
+            if (hasTag(tags, "adj-no")) return FittedForm{written + "の"};
+            if (hasTag(tags, "n")) return FittedForm{written + "の", true};
             return std::nullopt;
         case EoClass::Verb:
-            if (std::any_of(tags.begin(), tags.end(), isVerbTag)) return written;
-            if (hasTag(tags, "vs")) return written + "する";
+            if (std::any_of(tags.begin(), tags.end(), isVerbTag)) return FittedForm{written};
+            if (hasTag(tags, "vs")) return FittedForm{written + "する"};
             return std::nullopt;
         case EoClass::Adverb:
-            if (hasTagStarting(tags, "adv") || hasTag(tags, "n-adv")) return written;
+            if (hasTagStarting(tags, "adv") || hasTag(tags, "n-adv")) return FittedForm{written};
+            if (hasTag(tags, "adj-i") && written.ends_with("い"))
+                return FittedForm{written.substr(0, written.size() - std::string_view("い").size()) + "く",
+                                  true};
+            if (hasTag(tags, "adj-na")) return FittedForm{written + "に", true};
             return std::nullopt;
         case EoClass::Other:
-            return written;
+            return FittedForm{written};
     }
     return std::nullopt;
 }
@@ -64,7 +77,7 @@ std::optional<std::string> formFor(EoClass eo, const std::vector<std::string>& t
 bool wikdictFits(EoClass eo, const std::string& pos) {
     switch (eo) {
         case EoClass::Noun:
-            return pos == "n";
+            return pos == "n" || pos == "pn";
         case EoClass::Adjective:
             return pos == "adj";
         case EoClass::Verb:
@@ -91,6 +104,7 @@ struct Candidate {
     int sense = 99;             // the earliest EDICT sense reached
     bool common = false;
     bool qualifiedOnly = true;
+    bool relaxed = true;
     bool fromEdict = false;
     bool fromWikdict = false;
     bool inverse = false;
@@ -101,9 +115,16 @@ struct Candidate {
     int score() const {
         return 1000 * confirmations() + 60 * std::min<int>(static_cast<int>(via.size()), 4) +
                (common ? 40 : 0) + std::max(0, 30 - 5 * position) + (sense == 0 ? 15 : 0) +
-               (fromEdict && fromWikdict ? 20 : 0) - (qualifiedOnly ? 25 : 0);
+               (fromEdict && fromWikdict ? 20 : 0) - (qualifiedOnly ? 25 : 0) - (relaxed ? 40 : 0);
     }
 };
+
+std::string withoutMiddleDots(std::string text) {
+    for (auto pos = text.find("・"); pos != std::string::npos; pos = text.find("・", pos)) {
+        text.erase(pos, std::string_view("・").size());
+    }
+    return text;
+}
 
 std::string frenchKey(std::string_view text) {
     auto key = englishKey(text).text;  // lower case, remarks out
@@ -165,13 +186,15 @@ class Builder {
         }
         std::map<std::string, Candidate> candidates;
         for (std::size_t k = 0; k < keys.size(); ++k) {
-            if (const auto it = byEnglish_.find(keys[k]); it != byEnglish_.end()) {
+            const auto& key = knownForm(keys[k]);
+            if (const auto it = byEnglish_.find(key); it != byEnglish_.end()) {
                 for (const auto& hit : it->second) {
                     const auto& entry = data_.edict[hit.entry];
                     auto form = formFor(eo, entry.senses[hit.sense].tags, entry.written());
                     if (!form) continue;
-                    auto& c = candidates[*form];
-                    c.form = *form;
+                    auto& c = candidates[form->text];
+                    c.form = form->text;
+                    c.relaxed = c.relaxed && form->relaxed;
                     c.entry = &entry;
                     c.via.insert(keys[k]);
                     c.position = std::min(c.position, static_cast<int>(k));
@@ -181,21 +204,22 @@ class Builder {
                     c.fromEdict = true;
                 }
             }
-            if (const auto it = byWikdict_.find(keys[k]); it != byWikdict_.end()) {
+            if (const auto it = byWikdict_.find(key); it != byWikdict_.end()) {
                 for (const auto w : it->second) {
                     const auto& wik = data_.englishJapanese[w];
                     if (!wikdictFits(eo, wik.pos)) continue;
                     for (std::size_t j = 0; j < wik.japanese.size() && j < 4; ++j) {
                         const auto& japanese = wik.japanese[j];
                         const EdictEntry* entry = nullptr;
-                        std::string form = japanese;
+                        FittedForm form{japanese};
                         if (const auto f = byForm_.find(japanese); f != byForm_.end()) {
                             entry = &data_.edict[f->second];
                             if (auto fitted = formFor(eo, entry->senses.front().tags, japanese))
                                 form = *fitted;
                         }
-                        auto& c = candidates[form];
-                        c.form = form;
+                        auto& c = candidates[form.text];
+                        c.form = form.text;
+                        c.relaxed = c.relaxed && form.relaxed;
                         if (!c.entry) c.entry = entry;
                         c.via.insert(keys[k]);
                         c.position = std::min(c.position, static_cast<int>(k));
@@ -223,9 +247,17 @@ class Builder {
         BuiltEntry built{word, {}, ranked.front()->confirmations() > 0};
         const std::size_t wanted = built.confirmed ? 3 : 2;
         std::vector<std::string> chosen;
+        std::vector<std::string>
+            spellings;  // without the middle dot: アップルソース and アップル・ソース are one
+        std::vector<const EdictEntry*> entries;
         for (const auto* c : ranked) {
             if (chosen.size() == wanted || (built.confirmed && c->confirmations() == 0)) break;
-            if (std::find(chosen.begin(), chosen.end(), c->form) == chosen.end()) chosen.push_back(c->form);
+            auto spelling = withoutMiddleDots(c->form);
+            if (std::find(spellings.begin(), spellings.end(), spelling) != spellings.end()) continue;
+            if (c->entry && std::find(entries.begin(), entries.end(), c->entry) != entries.end()) continue;
+            chosen.push_back(c->form);
+            spellings.push_back(std::move(spelling));
+            if (c->entry) entries.push_back(c->entry);
         }
         if (!built.confirmed) built.gloss = std::string(unconfirmedMark) + " ";
         for (std::size_t i = 0; i < chosen.size(); ++i) built.gloss += (i ? ", " : "") + chosen[i];
@@ -240,6 +272,18 @@ class Builder {
     }
 
   private:
+    // The gloss as the English side knows it: a plural neither has is looked up in the singular.
+    std::string knownForm(const std::string& key) const {
+        if (byEnglish_.count(key) || byWikdict_.count(key) || key.size() < 4 || key.back() != 's') return key;
+        for (const auto& [plural, singular] : std::array<std::pair<std::string_view, std::string_view>, 3>{
+                 {{"ies", "y"}, {"es", ""}, {"s", ""}}}) {
+            if (!key.ends_with(plural)) continue;
+            auto candidate = key.substr(0, key.size() - plural.size()) + std::string(singular);
+            if (byEnglish_.count(candidate) || byWikdict_.count(candidate)) return candidate;
+        }
+        return key;
+    }
+
     bool reachedThroughFrench(const Candidate& c, const std::vector<std::string>& frenchWords) const {
         for (const auto& french : frenchWords) {
             const auto it = frenchToJapanese_.find(frenchKey(french));
@@ -256,18 +300,13 @@ class Builder {
         return false;
     }
 
-    // The Japanese word's own first meaning leads back to one of the word's first two English glosses.
+    // The Japanese word's own first meaning leads back to the word's first English gloss.
     static bool translatesBack(const Candidate& c, const std::vector<std::string>& keys) {
         if (!c.entry || keys.empty()) return false;
         const auto& first = c.entry->senses.front().glosses;
-        for (std::size_t g = 0; g < first.size() && g < 2; ++g) {
-            const auto key = englishKey(first[g]);
-            if (key.qualified) continue;
-            for (std::size_t k = 0; k < keys.size() && k < 2; ++k) {
-                if (key.text == keys[k]) return true;
-            }
-        }
-        return false;
+        if (first.empty()) return false;
+        const auto key = englishKey(first.front());
+        return !key.qualified && key.text == keys.front();
     }
 
     const SourceData& data_;
@@ -297,6 +336,8 @@ std::vector<BuiltEntry> buildEntries(const SourceData& data, BuildCounts& counts
         if (progress && i % 4096 == 0) progress(i, order.size());
         if (auto entry = builder.build(word, glosses[word], counts)) built.push_back(std::move(*entry));
     }
+    counts.derived = deriveFromSiblings(order, built);
+    counts.entries += counts.derived;
     if (progress) progress(order.size(), order.size());
     return built;
 }

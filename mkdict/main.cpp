@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     say("built: " + std::to_string(counts.entries) + " of " + std::to_string(counts.words) +
         " Esperanto words; " + std::to_string(counts.confirmed) + " confirmed (inverse consultation " +
         std::to_string(counts.byInverse) + ", French route " + std::to_string(counts.byFrench) +
-        ", back-translation " + std::to_string(counts.byBackward) + ")");
+        ", back-translation " + std::to_string(counts.byBackward) + "); " + std::to_string(counts.derived) +
+        " from a word of the same root");
 
     mkdict::AssembleCounts assembled;
     const auto lines = mkdict::assemble(core, sample, built, assembled);
