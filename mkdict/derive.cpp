@@ -1,5 +1,6 @@
 #include "mkdict/derive.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -17,6 +18,12 @@ struct SiblingOrder {
 constexpr std::array<SiblingOrder, 4> siblingOrder{{{'e', "aoi"}, {'o', "iae"}, {'a', "oie"}, {'i', "oa"}}};
 
 bool endsWith(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
+
+// A verb's dictionary form ends in a kana of the u row.
+bool endsInURow(const std::string& text) {
+    constexpr std::array<std::string_view, 9> endings{"う", "く", "ぐ", "す", "つ", "ぬ", "ぶ", "む", "る"};
+    return std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return text.ends_with(e); });
+}
 
 std::string cut(const std::string& text, std::string_view tail) {
     return text.substr(0, text.size() - tail.size());
@@ -45,7 +52,7 @@ std::string glossForEnding(const std::string& g, char source, char target) {
             return {};
         case 'o':  // noun
             if (source == 'i' && suru) return cut(g, "する");
-            if (source == 'i' && endsWith(g, "う")) return g + "こと";
+            if (source == 'i' && endsInURow(g)) return g + "こと";
             if (source == 'a' && na) return cut(g, "な") + "さ";
             if (source == 'a' && i) return cut(g, "い") + "さ";
             return {};

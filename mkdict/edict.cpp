@@ -77,7 +77,7 @@ bool parseEdictLine(const std::string& line, EdictEntry& entry) {
     } else {
         entry.kana = formsOf(head);
     }
-    if (entry.kana.empty() || entry.kana.front().starts_with("？")) return false;
+    if (entry.kana.empty() || entry.kana.front().find("？？？") != std::string::npos) return false;
 
     std::vector<std::string> partOfSpeech;  // carried over to the next senses until new tags come
     std::string_view rest = std::string_view(line).substr(slash + 2);
