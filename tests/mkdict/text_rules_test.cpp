@@ -1,0 +1,139 @@
+// The builder's text rules: Esperanto endings and order, dictd numbers, EDICT lines, English keys,
+// forms for another ending.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "mkdict/apertium.h"
+#include "mkdict/builder.h"
+#include "mkdict/derive.h"
+#include "mkdict/dictd.h"
+#include "mkdict/edict.h"
+#include "mkdict/esperanto.h"
+#include "mkdict/text.h"
+
+namespace mkdict {
+namespace {
+
+TEST(Esperanto, ClassOfEnding) {
+    const struct {
+        const char* word;
+        EoClass expected;
+    } cases[] = {{"arbo", EoClass::Noun},       {"arboj", EoClass::Noun},    {"bela", EoClass::Adjective},
+                 {"iri", EoClass::Verb},        {"rapide", EoClass::Adverb}, {"kaj", EoClass::Other},
+                 {"bona tago", EoClass::Other}, {"o", EoClass::Other},       {"ĉe", EoClass::Adverb}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(classOfEnding(c.word), c.expected);
+    }
+}
+
+TEST(Esperanto, CaretNotationAndLowerCase) {
+    EXPECT_EQ(toCaret("ĉeĝaĥoĵuŝaŭ ĈĜĤĴŜŬ"), "c^eg^ah^oj^us^au^ C^G^H^J^S^U^");
+    EXPECT_EQ(toCaret("Zamenhof"), "Zamenhof");
+    EXPECT_EQ(lowerEsperanto("ĈEVALO Ŭ"), "ĉevalo ŭ");
+}
+
+TEST(Esperanto, DictionaryOrderPutsTheHattedLetterAfterAllOfItsBase) {
+    std::vector<std::string> words{"c^evalo", "d",   "cxx", "cu",    "Ceramiko", "c^a",
+                                   "bela",    "u^a", "uz",  "s^ipo", "sz"};
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return esperantoLess(a, b); });
+    const std::vector<std::string> expected{"bela", "Ceramiko", "cu",    "cxx", "c^a", "c^evalo",
+                                            "d",    "sz",       "s^ipo", "uz",  "u^a"};
+    EXPECT_EQ(words, expected);
+}
+
+TEST(Dictd, Base64Numbers) {
+    EXPECT_EQ(decodeDictdNumber("A"), 0);
+    EXPECT_EQ(decodeDictdNumber("B"), 1);
+    EXPECT_EQ(decodeDictdNumber("BA"), 64);
+    EXPECT_EQ(decodeDictdNumber("f0Wu"), 31 * 64 * 64 * 64 + 52 * 64 * 64 + 22 * 64 + 46);
+    EXPECT_EQ(decodeDictdNumber(""), -1);
+    EXPECT_EQ(decodeDictdNumber("a-b"), -1);
+}
+
+TEST(Edict, LinesTakenApart) {
+    EdictEntry e;
+    ASSERT_TRUE(parseEdictLine("勉強 [べんきょう] /(n,vs) (1) study/(n,vs) (2) diligence/discount/(P)/", e));
+    EXPECT_EQ(e.written(), "勉強");
+    ASSERT_EQ(e.senses.size(), 2u);
+    EXPECT_EQ(e.senses[0].tags, (std::vector<std::string>{"n", "vs"}));
+    EXPECT_EQ(e.senses[1].glosses, (std::vector<std::string>{"diligence", "discount"}));
+    EXPECT_TRUE(e.common);
+
+    // Tags carry over to a numbered sense without its own; "uk" makes the reading the written form.
+    ASSERT_TRUE(parseEdictLine("林檎;苹果(iK) [りんご] /(n) (1) (uk) apple/(2) apple tree/", e));
+    EXPECT_EQ(e.kanji, (std::vector<std::string>{"林檎", "苹果"}));
+    EXPECT_EQ(e.written(), "りんご");
+    EXPECT_EQ(e.senses[1].tags, (std::vector<std::string>{"n"}));
+    EXPECT_FALSE(e.common);
+
+    ASSERT_TRUE(parseEdictLine("インデックス /(n) (comp) index (e.g. of a book)/", e));
+    EXPECT_EQ(e.written(), "インデックス");
+    EXPECT_EQ(e.senses[0].glosses.front(), "index (e.g. of a book)");
+
+    EXPECT_FALSE(parseEdictLine("　？？？ /EDICT header/", e));
+    EXPECT_FALSE(parseEdictLine("no entry here", e));
+}
+
+TEST(English, KeysCompareGlossesAsWords) {
+    const struct {
+        const char* gloss;
+        const char* key;
+        bool qualified;
+    } cases[] = {{"to go", "go", false},
+                 {"Go (board game)", "go", true},
+                 {"a  bearded   man", "bearded man", false},
+                 {"the end.", "end", false},
+                 {"to", "to", false},
+                 {"(uk) apple", "apple", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gloss);
+        const auto key = englishKey(c.gloss);
+        EXPECT_EQ(key.text, c.key);
+        EXPECT_EQ(key.qualified, c.qualified);
+    }
+    EXPECT_EQ(splitOutsideBrackets("go, walk (on foot, slowly); run", ",;"),
+              (std::vector<std::string>{"go", "walk (on foot, slowly)", "run"}));
+}
+
+TEST(Apertium, BilingualAnswers) {
+    EXPECT_EQ(parseBilingualLine("^arbo<n>/tree<n>$"), (std::vector<std::string>{"tree"}));
+    EXPECT_EQ(parseBilingualLine("^kuri<vblex>/run<vblex>/race<vblex>$"),
+              (std::vector<std::string>{"run", "race"}));
+    EXPECT_EQ(parseBilingualLine("^take<vblex># off/ekiri<vblex>$"), (std::vector<std::string>{"ekiri"}));
+    EXPECT_TRUE(parseBilingualLine("^xyz<n>/@xyz<n>$").empty());
+    EXPECT_FALSE(isApertiumLemma("a/b"));
+    EXPECT_FALSE(isApertiumLemma("^x"));
+    EXPECT_TRUE(isApertiumLemma("ŝipo"));
+}
+
+TEST(Derive, FormsForAnotherEnding) {
+    const struct {
+        const char* gloss;
+        char source;
+        char target;
+        const char* expected;
+    } cases[] = {{"静かな", 'a', 'e', "静かに"},
+                 {"速い", 'a', 'e', "速く"},
+                 {"家", 'o', 'e', "家で"},
+                 {"勉強する", 'i', 'o', "勉強"},
+                 {"走る", 'i', 'o', "走ること"},
+                 {"買う", 'i', 'o', "買うこと"},
+                 {"木", 'o', 'a', "木の"},
+                 {"木製の", 'o', 'a', ""},
+                 {"静かな", 'a', 'o', "静かさ"},
+                 {"～の前に", 'a', 'e', ""},
+                 {"木", 'o', 'i', ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gloss);
+        EXPECT_EQ(glossForEnding(c.gloss, c.source, c.target), c.expected);
+    }
+    EXPECT_EQ(firstGloss(std::string(unconfirmedMark) + " 家, 住宅"), "家");
+}
+
+}  // namespace
+}  // namespace mkdict
