@@ -150,7 +150,8 @@ QRect AccessibleLineEdit::characterRect(int offset) const {
     const QFontMetrics metrics(lineEdit()->font());
     const QRect caret = lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const int caretAt = lineEdit()->cursorPosition();
-    const int x = caret.x() + metrics.horizontalAdvance(shown.left(offset)) -
+    // The reported rectangle stands centred on the caret's line.
+    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
                   metrics.horizontalAdvance(shown.left(caretAt));
     const QRect local(x, caret.y(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
     return QRect(lineEdit()->mapToGlobal(local.topLeft()), local.size());
@@ -159,7 +160,9 @@ QRect AccessibleLineEdit::characterRect(int offset) const {
 int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const {
     const QPoint local = lineEdit()->mapFromGlobal(point);
     if (!lineEdit()->rect().contains(local)) return -1;
-    return lineEdit()->cursorPositionAt(local);
+    // The box gives the caret place nearest the point; the character asked for may be the one before it.
+    const int nearest = lineEdit()->cursorPositionAt(local);
+    return nearest > 0 && characterRect(nearest - 1).contains(point) ? nearest - 1 : nearest;
 }
 
 void AccessibleLineEdit::scrollToSubstring(int startIndex, int /*endIndex*/) {

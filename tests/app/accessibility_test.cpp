@@ -196,7 +196,12 @@ void AccessibilityTest::searchBoxKeepsWhatQtTells() {
     QCOMPARE(box->text(), QStringLiteral("hundo"));
     QCOMPARE(text->text(1, 3), QStringLiteral("un"));
     QVERIFY(text->characterRect(0).isValid());
-    QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+    for (int offset = 0; offset < 5; ++offset) {
+        const QRect place = text->characterRect(offset);
+        for (const QPoint point :
+             {place.center(), place.topLeft() + QPoint(1, 1), place.bottomRight() - QPoint(1, 1)})
+            QCOMPARE(text->offsetAtPoint(point), offset);
+    }
 
     box->setReadOnly(true);
     QVERIFY(iface->state().readOnly && !iface->state().editable);
