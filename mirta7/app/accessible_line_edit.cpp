@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "mirta7/app/accessible_label_button.h"
 #include "mirta7/app/label_button.h"
 #include "mirta7/app/text_boundaries.h"
 
@@ -16,9 +17,12 @@ QString itemText(const QString& shown, TextItem item, int* startOffset, int* end
     return item.start < 0 ? QString() : shown.mid(item.start, item.end - item.start);
 }
 
-QAccessibleInterface* lineEditFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QLineEdit") && object != nullptr && object->isWidgetType())
+QAccessibleInterface* interfaceFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String(LabelButton::staticMetaObject.className()))
+        return new AccessibleLabelButton(static_cast<LabelButton*>(object));
     return nullptr;
 }
 
@@ -192,7 +196,7 @@ void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QStri
 
 void installAccessibleInterfaces() {
     static const bool installed = [] {
-        QAccessible::installFactory(lineEditFactory);
+        QAccessible::installFactory(interfaceFactory);
         return true;
     }();
     (void)installed;
