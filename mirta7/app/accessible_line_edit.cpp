@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "mirta7/app/accessible_label_button.h"
 #include "mirta7/app/label_button.h"
 #include "mirta7/app/text_boundaries.h"
 
@@ -16,9 +17,12 @@ QString itemText(const QString& shown, TextItem item, int* startOffset, int* end
     return item.start < 0 ? QString() : shown.mid(item.start, item.end - item.start);
 }
 
-QAccessibleInterface* lineEditFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QLineEdit") && object != nullptr && object->isWidgetType())
+QAccessibleInterface* interfaceFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String(LabelButton::staticMetaObject.className()))
+        return new AccessibleLabelButton(static_cast<LabelButton*>(object));
     return nullptr;
 }
 
@@ -150,7 +154,8 @@ QRect AccessibleLineEdit::characterRect(int offset) const {
     const QFontMetrics metrics(lineEdit()->font());
     const QRect caret = lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const int caretAt = lineEdit()->cursorPosition();
-    const int x = caret.x() + metrics.horizontalAdvance(shown.left(offset)) -
+    // The reported rectangle stands centred on the caret's line.
+    const int x = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
                   metrics.horizontalAdvance(shown.left(caretAt));
     const QRect local(x, caret.y(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height());
     return QRect(lineEdit()->mapToGlobal(local.topLeft()), local.size());
@@ -159,7 +164,9 @@ QRect AccessibleLineEdit::characterRect(int offset) const {
 int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const {
     const QPoint local = lineEdit()->mapFromGlobal(point);
     if (!lineEdit()->rect().contains(local)) return -1;
-    return lineEdit()->cursorPositionAt(local);
+    // The box gives the caret place nearest the point; the character asked for may be the one before it.
+    const int nearest = lineEdit()->cursorPositionAt(local);
+    return nearest > 0 && characterRect(nearest - 1).contains(point) ? nearest - 1 : nearest;
 }
 
 void AccessibleLineEdit::scrollToSubstring(int startIndex, int /*endIndex*/) {
@@ -189,7 +196,7 @@ void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QStri
 
 void installAccessibleInterfaces() {
     static const bool installed = [] {
-        QAccessible::installFactory(lineEditFactory);
+        QAccessible::installFactory(interfaceFactory);
         return true;
     }();
     (void)installed;

@@ -57,7 +57,8 @@ class AccessibleLineEdit final : public QAccessibleWidget,
     int offsetOf(int offset) const;
 };
 
-/// Has Qt build an AccessibleLineEdit for every QLineEdit from now on; a second call does nothing.
+/// Has Qt build an AccessibleLineEdit for every QLineEdit and an AccessibleLabelButton for every
+/// LabelButton from now on; a second call does nothing.
 void installAccessibleInterfaces();
 
 }  // namespace mirta7

@@ -196,7 +196,12 @@ void AccessibilityTest::searchBoxKeepsWhatQtTells() {
     QCOMPARE(box->text(), QStringLiteral("hundo"));
     QCOMPARE(text->text(1, 3), QStringLiteral("un"));
     QVERIFY(text->characterRect(0).isValid());
-    QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+    for (int offset = 0; offset < 5; ++offset) {
+        const QRect place = text->characterRect(offset);
+        for (const QPoint point :
+             {place.center(), place.topLeft() + QPoint(1, 1), place.bottomRight() - QPoint(1, 1)})
+            QCOMPARE(text->offsetAtPoint(point), offset);
+    }
 
     box->setReadOnly(true);
     QVERIFY(iface->state().readOnly && !iface->state().editable);
@@ -283,15 +288,28 @@ void AccessibilityTest::searchBoxIsNamedAndLabelledByItsButton() {
     AppHome home;
     RunningApp run;
     QVERIFY(run.started);
+    run.control<QPlainTextEdit>("Text1")->setFocus();
+    QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
     QAccessibleInterface* box = accessible(run.control<QLineEdit>("Text2"));
     QAccessibleInterface* label = accessible(run.control<QPushButton>("Commandkensaku"));
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("検索語"));
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("検索語(K)"));
     QCOMPARE(run.control<QPushButton>("Commandkensaku")->text(), QStringLiteral("検索語(&K)"));
-    const auto relations = box->relations(QAccessible::Label);
-    QCOMPARE(relations.size(), 1);
-    QCOMPARE(relations.first().first, label);
-    QCOMPARE(relations.first().second, QAccessible::Label);
+    const auto labelledBy = box->relations(QAccessible::Label);
+    QCOMPARE(labelledBy.size(), 1);
+    QCOMPARE(labelledBy.first().first, label);
+    QCOMPARE(labelledBy.first().second, QAccessible::Label);
+    const auto labelFor = label->relations(QAccessible::Labelled);
+    QCOMPARE(labelFor.size(), 1);
+    QCOMPARE(labelFor.first().first, box);
+    // Still a push button with its access key; pressing it leads into the box.
+    QCOMPARE(label->role(), QAccessible::PushButton);
+    QCOMPARE(label->text(QAccessible::Accelerator),
+             QKeySequence(QStringLiteral("Alt+K")).toString(QKeySequence::NativeText));
+    QVERIFY(label->state().focusable);
+    QCOMPARE(label->actionInterface()->actionNames().first(), QAccessibleActionInterface::pressAction());
+    label->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(focusName(), QStringLiteral("Text2"));
 }
 
 void AccessibilityTest::altKPutsTheFocusIntoTheSearchBox() {
