@@ -22,6 +22,7 @@ class AsUnprivileged {
   public:
     AsUnprivileged() {
         if (::geteuid() != 0) return;
+        root_ = true;
         ::setfsuid(kNobody);
         ::setfsgid(kNobody);
         if (static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == kNobody) {
@@ -31,7 +32,7 @@ class AsUnprivileged {
         }
     }
     ~AsUnprivileged() {
-        if (!switched_) return;
+        if (!root_) return;
         ::setfsuid(0);
         ::setfsgid(0);
     }
@@ -42,6 +43,7 @@ class AsUnprivileged {
     const std::string& whyNot() const { return why_; }
 
   private:
+    bool root_ = false;
     bool switched_ = false;
     std::string why_;
 };
