@@ -39,7 +39,7 @@ std::string makeParent(const std::string& folder) {
 /// The folder itself: opened without following a link, so what is checked is what gets narrowed.
 std::string makePrivate(const std::string& folder) {
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return reason(folder, errno);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         // A symbolic link (to a folder or not) gives ELOOP, a file ENOTDIR.
         const int error = errno;

@@ -256,6 +256,7 @@ TEST_F(YomitoriConverterTest, AFolderThatIsNotPrivatelyOursGivesWayToAFreshOne) 
              writeBytes(folder_, "x");
              return true;
          }},
+        {"a named pipe", [&] { return ::mkfifo(folder_.c_str(), 0600) == 0; }},
         {"another user's folder",
          [&] {
              fs::create_directories(folder_);
