@@ -1,5 +1,6 @@
 // What the window keeps on disk (settings, memo) and how start-up meets missing or busy resources.
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -284,12 +285,24 @@ void WindowFilesTest::lockFolderThatIsNotOursSendsTheLockToTheNextPlace() {
              return QDir().mkpath(folder) && ::geteuid() == 0 &&
                     ::chown(folder.toLocal8Bit().constData(), 65534, 65534) == 0;
          }},
+        {"a private folder that takes no file",
+         [](const QString& folder) {
+             // A read-only filesystem: root cannot write there either. Mounting needs root.
+             return QDir().mkpath(folder) && ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs",
+                                                     MS_RDONLY, "mode=0700,size=64k") == 0;
+         }},
     };
     QStringList skipped;
     for (const Case& c : cases) {
         qInfo("%s", c.name);
         AppHome home;
-        if (!c.plant(home.path(QStringLiteral("runtime/mirta7")))) {
+        const QString folder = home.path(QStringLiteral("runtime/mirta7"));
+        // Gone before the home is, whatever the case ends with.
+        const struct Unmount {
+            QByteArray at;
+            ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+        } unmount{folder.toLocal8Bit()};
+        if (!c.plant(folder)) {
             skipped << QString::fromLatin1(c.name);
             continue;
         }
@@ -301,8 +314,7 @@ void WindowFilesTest::lockFolderThatIsNotOursSendsTheLockToTheNextPlace() {
         QCOMPARE(second.endCodes, std::vector<int>{0});
     }
     if (!skipped.isEmpty())
-        QSKIP(
-            qPrintable(QStringLiteral("not tried (giving a folder away needs root): ") + skipped.join(", ")));
+        QSKIP(qPrintable(QStringLiteral("not tried (needs root): ") + skipped.join(", ")));
 }
 
 QTEST_MAIN(WindowFilesTest)
