@@ -1,7 +1,13 @@
 #include "mirta7/app/app_paths.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
+
+#include "mirta7/transcription/exchange_folder.h"
 
 namespace mirta7 {
 namespace {
@@ -13,10 +19,16 @@ std::optional<std::filesystem::path> xdgVariable(const char* name) {
     return std::filesystem::path(value);
 }
 
+/// Without HOME the password database knows the home; a shared folder such as /tmp never stands in.
+/// A user known to neither gets a new private folder for this run.
 std::filesystem::path home() {
-    const char* value = std::getenv("HOME");
-    return value != nullptr && value[0] != '\0' ? std::filesystem::path(value)
-                                                : std::filesystem::path("/tmp");
+    if (std::string known = homeFolder(); !known.empty()) return known;
+    static const std::string fresh = [] {
+        std::string folder;
+        makeFreshFolder(folder);
+        return folder;
+    }();
+    return fresh;
 }
 
 std::filesystem::path baseDirectory(const char* variable, const char* homeRelative) {
@@ -33,9 +45,15 @@ std::filesystem::path memoFilePath() {
     return baseDirectory("XDG_DATA_HOME", ".local/share") / "mirta7" / "mirtamemo.txt";
 }
 
-std::filesystem::path lockDirectory() {
-    if (const auto runtime = xdgVariable("XDG_RUNTIME_DIR")) return *runtime / "mirta7";
-    return baseDirectory("XDG_CACHE_HOME", ".cache") / "mirta7";
+std::filesystem::path lockDirectory() { return exchangeFolder(); }
+
+std::vector<std::filesystem::path> lockFallbacks() {
+    std::vector<std::filesystem::path> places{
+        baseDirectory("XDG_CACHE_HOME", ".cache") / "mirta7",
+        std::filesystem::path("/tmp") / ("mirta7-" + std::to_string(::geteuid())),
+    };
+    std::erase(places, lockDirectory());
+    return places;
 }
 
 }  // namespace mirta7

@@ -139,6 +139,8 @@ void Application::exitProgram() {
     if (ended_) return;
     ended_ = true;
     speaker_->sayFixed(u"gxis", kEsperantoVoice);
+    // The converter's time limit goes with the program; the utterance in progress finishes on its own.
+    runner_->endConverters();
     instance_->release();
     environment_.endProgram(0);
 }
@@ -148,6 +150,7 @@ void Application::fail(const QString& message) {
     ended_ = true;
     failing_ = true;
     showMessage(window_.get(), message);
+    if (runner_) runner_->endConverters();
     instance_->release();
     environment_.endProgram(1);
 }

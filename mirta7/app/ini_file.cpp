@@ -1,16 +1,26 @@
 #include "mirta7/app/ini_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "mirta7/app/safe_file.h"
 
 namespace mirta7 {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// A settings file is a few lines; anything far larger is not one, and is neither read nor replaced.
+constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+// As many links as the system itself follows in one path.
+constexpr int kMaxLinks = 40;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(kBlanks);
@@ -42,11 +52,55 @@ std::optional<std::string_view> keyName(std::string_view line) {
     return trimmed(line.substr(0, equals));
 }
 
-std::vector<std::string> readLines(const std::filesystem::path& file) {
+/// The file's lines (without their LF), and whether it began with a UTF-8 byte order mark.
+struct IniLines {
     std::vector<std::string> lines;
-    std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
-    return lines;
+    bool bom = false;
+    bool exists = false;
+    std::string error;  ///< the file is there but could not be read
+};
+
+IniLines readLines(const std::filesystem::path& file) {
+    IniLines result;
+    FileContent content = readWholeFile(file, kMaxFileBytes);
+    result.exists = content.exists;
+    result.error = std::move(content.error);
+    std::string_view bytes = content.bytes;
+    // Editors put a byte order mark before the first line; it is no part of the "[section]" line.
+    result.bom = bytes.starts_with(kUtf8Bom);
+    if (result.bom) bytes.remove_prefix(kUtf8Bom.size());
+    while (!bytes.empty()) {
+        const auto end = bytes.find('\n');
+        result.lines.emplace_back(bytes.substr(0, end));
+        if (end == std::string_view::npos) break;
+        bytes.remove_prefix(end + 1);
+    }
+    return result;
+}
+
+/// The file a settings path stands for: a symbolic link is followed to its target (which may not
+/// exist yet), so the link stays and its target gets the new content.
+std::filesystem::path linkTarget(std::filesystem::path file, std::string& error) {
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code code;
+        const auto status = std::filesystem::symlink_status(file, code);
+        if (code || !std::filesystem::is_symlink(status)) return file;
+        const auto target = std::filesystem::read_symlink(file, code);
+        if (code) {
+            error = code.message();
+            return file;
+        }
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    error = std::strerror(ELOOP);
+    return file;
+}
+
+/// The user made the file read-only: no write permission at all, or none for us.
+bool readOnly(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.c_str(), W_OK) != 0;
 }
 
 struct KeyPlace {
@@ -80,17 +134,25 @@ KeyPlace findKey(const std::vector<std::string>& lines, std::string_view section
 
 std::string readSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view fallback) {
-    const auto lines = readLines(file);
-    const auto place = findKey(lines, section, key);
+    const auto read = readLines(file);
+    const auto place = findKey(read.lines, section, key);
     if (!place.keyLine) return std::string(fallback);
-    const std::string_view line = lines[*place.keyLine];
+    const std::string_view line = read.lines[*place.keyLine];
     auto value = trimmed(line.substr(line.find('=') + 1));
     return std::string(trimmed(value.substr(0, kSettingValueLimit)));
 }
 
-bool writeSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                  std::string_view value) {
-    auto lines = readLines(file);
+std::string writeSetting(const std::filesystem::path& given, std::string_view section, std::string_view key,
+                         std::string_view value) {
+    std::string error;
+    const std::filesystem::path file = linkTarget(given, error);
+    if (!error.empty()) return error;
+    auto read = readLines(file);
+    // What could not be read must not be replaced by the one line we know.
+    if (!read.error.empty()) return read.error;
+    if (read.exists && readOnly(file)) return std::strerror(EACCES);
+
+    auto& lines = read.lines;
     const auto place = findKey(lines, section, key);
     std::string entry = std::string(key) + "=" + std::string(value);
     if (place.keyLine) {
@@ -102,23 +164,10 @@ bool writeSetting(const std::filesystem::path& file, std::string_view section, s
         lines.push_back(std::move(entry));
     }
 
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    auto temporary = file;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& line : lines) out << line << '\n';
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, error);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (!error) return true;
-    std::filesystem::remove(temporary, error);
-    return false;
+    std::string bytes = read.bom ? std::string(kUtf8Bom) : std::string();
+    for (const auto& line : lines) bytes.append(line).append("\n");
+    if (auto problem = makeParentFolder(file); !problem.empty()) return problem;
+    return replaceFile(file, bytes);
 }
 
 }  // namespace mirta7

@@ -23,6 +23,16 @@ void runHook(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
+/// Stores one setting; one that cannot be saved is reported as a failed memo save is (it holds for
+/// this run all the same).
+void storeOrReport(QWidget* window, const std::filesystem::path& file, std::string_view key,
+                   std::u16string_view value) {
+    const std::string problem = storeSetting(file, key, value);
+    if (problem.empty()) return;
+    showMessage(window, QStringLiteral("設定を保存できませんでした。\n%1\n%2")
+                            .arg(QString::fromStdString(file.string()), QString::fromStdString(problem)));
+}
+
 }  // namespace
 
 void mirta7FormT::showTitle() {
@@ -110,7 +120,7 @@ void mirta7FormT::readHeadwordUp() {
 void mirta7FormT::chooseSpeed(std::size_t index) {
     SpeechState& speech = services_.speaker.state();
     speech.speechRate = std::u16string(kSpeedItems[index].value);
-    storeSetting(services_.settingsFile, kSpeedKey, speech.speechRate);
+    storeOrReport(this, services_.settingsFile, kSpeedKey, speech.speechRate);
     showTitle();
     textFocus();
 }
@@ -118,14 +128,14 @@ void mirta7FormT::chooseSpeed(std::size_t index) {
 void mirta7FormT::choosePitch(std::size_t index) {
     SpeechState& speech = services_.speaker.state();
     speech.speechPitch = std::u16string(kPitchItems[index].value);
-    storeSetting(services_.settingsFile, kPitchKey, speech.speechPitch);
+    storeOrReport(this, services_.settingsFile, kPitchKey, speech.speechPitch);
     showTitle();
     textFocus();
 }
 
 void mirta7FormT::autoReadToggled(bool on) {
     if (!storingAutoRead_) return;
-    storeSetting(services_.settingsFile, kAutoReadKey, on ? u"1" : u"0");
+    storeOrReport(this, services_.settingsFile, kAutoReadKey, on ? u"1" : u"0");
     // The box announces its new state only after this signal returns; the focus leaves it afterwards,
     // so a screen reader speaks the new state on the box, not the old one.
     QMetaObject::invokeMethod(this, &mirta7FormT::textFocus, Qt::QueuedConnection);

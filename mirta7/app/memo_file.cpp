@@ -1,31 +1,41 @@
 #include "mirta7/app/memo_file.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <system_error>
 
 #include "common/utf.h"
+#include "mirta7/app/safe_file.h"
 
 namespace mirta7 {
+namespace {
+
+// The memo collects the pages of one run; a file beyond this is none of ours to copy.
+constexpr std::size_t kMaxMemoBytes = 256 * 1024 * 1024;
+
+}  // namespace
 
 MemoSave MemoFile::save(std::u16string_view text) {
     if (text.empty()) return MemoSave::Nothing;
-    const auto fail = [this](int code) {
-        error_ = std::strerror(code);
+    const auto fail = [this](std::string error) {
+        error_ = std::move(error);
         return MemoSave::Failed;
     };
-    std::error_code ignored;
-    std::filesystem::create_directories(memoPath_.parent_path(), ignored);
+    // The folder's own error: a folder that cannot be made is the cause, not the missing file after it.
+    if (auto problem = makeParentFolder(memoPath_); !problem.empty()) return fail(problem);
 
-    // stdio rather than a stream: its close reports a full disk, and errno names the cause.
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(
-        std::fopen(memoPath_.c_str(), memoWritten_ ? "ab" : "wb"), std::fclose);
-    if (!file) return fail(errno);
-    const std::string block = common::toUtf8(text) + "\r\n";
-    if (std::fwrite(block.data(), 1, block.size(), file.get()) != block.size() ||
-        std::fflush(file.get()) != 0)
-        return fail(errno);
+    std::string content;
+    if (memoWritten_) {
+        // What was saved before in this run, if it is still our plain file; a link put in its place is
+        // replaced, never followed.
+        FileContent before = readWholeFile(memoPath_, kMaxMemoBytes, false);
+        std::error_code ignored;
+        if (!before.error.empty() &&
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(memoPath_, ignored)))
+            return fail(before.error);
+        content = std::move(before.bytes);
+    }
+    content += common::toUtf8(text) + "\r\n";
+    // A new file renamed into place: a full disk or any other failure leaves the memo as it was.
+    if (auto problem = replaceFile(memoPath_, content); !problem.empty()) return fail(problem);
     memoWritten_ = true;
     return MemoSave::Saved;
 }

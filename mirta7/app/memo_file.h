@@ -15,7 +15,9 @@ enum class MemoSave {
 };
 
 /// `memoPath` and `memoWritten`. The first successful save of a run replaces the file, every later one
-/// appends; each save writes the text as UTF-8 followed by CR LF.
+/// appends; each save writes the text as UTF-8 followed by CR LF. Every save writes a new file beside
+/// the memo and renames it into place, so a failed save leaves the memo as it was, and a symbolic link
+/// at the memo's place is replaced, never followed.
 class MemoFile {
   public:
     explicit MemoFile(std::filesystem::path memoPath) : memoPath_(std::move(memoPath)) {}

@@ -118,4 +118,11 @@ void QtProcessRunner::stopSpeech() {
     }
 }
 
+void QtProcessRunner::endConverters() {
+    for (const Running& r : running_) {
+        if (!r.isSpeech && r.process && r.process->state() != QProcess::NotRunning)
+            signalGroup(r.pid, SIGKILL);
+    }
+}
+
 }  // namespace mirta7

@@ -33,6 +33,9 @@ class QtProcessRunner final : public QObject, public ProcessRunner {
     ProcessOutcome startDetached(const ProcessCommand& command) override;
     void stopSpeech() override;
     void pause(int ms) override;
+    /// Kills every waited-for process that is not speech (the converter) with whatever it started. For
+    /// the program's end: a hung converter must not outlive it. Speech is left to finish.
+    void endConverters();
 
   private:
     struct Running {

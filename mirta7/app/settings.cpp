@@ -36,8 +36,8 @@ StoredSettings readStoredSettings(const std::filesystem::path& file) {
     return settings;
 }
 
-void storeSetting(const std::filesystem::path& file, std::string_view key, std::u16string_view value) {
-    writeSetting(file, kSettingsSection, key, common::toUtf8(value));
+std::string storeSetting(const std::filesystem::path& file, std::string_view key, std::u16string_view value) {
+    return writeSetting(file, kSettingsSection, key, common::toUtf8(value));
 }
 
 std::u16string titleText(std::u16string_view speechRate, std::u16string_view speechPitch) {

@@ -55,8 +55,9 @@ struct StoredSettings {
 /// value that the menus could not have written gives the default too (see the source for the ranges).
 StoredSettings readStoredSettings(const std::filesystem::path& file);
 
-/// Writes one key of the settings file at once; a failure is ignored (the choice holds for this run).
-void storeSetting(const std::filesystem::path& file, std::string_view key, std::u16string_view value);
+/// Writes one key of the settings file at once. Returns an empty text, else why it could not be saved
+/// (the choice holds for this run all the same).
+std::string storeSetting(const std::filesystem::path& file, std::string_view key, std::u16string_view value);
 
 /// The window caption `showTitle` sets: version, speed and pitch.
 std::u16string titleText(std::u16string_view speechRate, std::u16string_view speechPitch);

@@ -1,23 +1,35 @@
 #include "mirta7/app/single_instance.h"
 
 #include <QString>
-#include <system_error>
+
+#include "mirta7/transcription/exchange_folder.h"
 
 namespace mirta7 {
 
-SingleInstance::SingleInstance(const std::filesystem::path& directory) {
-    std::error_code error;
-    if (std::filesystem::create_directories(directory, error))
-        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
-    lock_ = std::make_unique<QLockFile>(QString::fromStdString((directory / "mirta7.lock").string()));
-    // Only a dead owner makes the lock stale: a copy may run for days.
-    lock_->setStaleLockTime(0);
-    // A folder that cannot hold the lock must not keep the dictionary from starting.
-    acquired_ = lock_->tryLock(0) || lock_->error() != QLockFile::LockFailedError;
+SingleInstance::SingleInstance(const std::filesystem::path& directory,
+                               const std::vector<std::filesystem::path>& fallbacks) {
+    std::vector<std::filesystem::path> places{directory};
+    places.insert(places.end(), fallbacks.begin(), fallbacks.end());
+    for (const std::filesystem::path& place : places) {
+        // Another user's folder, or a link, could hand the lock to someone else.
+        if (place.empty() || !ensureFolder(place.string()).empty()) continue;
+        auto lock = std::make_unique<QLockFile>(QString::fromStdString((place / "mirta7.lock").string()));
+        // Only a dead owner makes the lock stale: a copy may run for days.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            directory_ = place;
+            acquired_ = true;
+            return;
+        }
+        if (lock->error() == QLockFile::LockFailedError) return;  // a running copy holds it
+    }
+    // No place can hold a lock: the dictionary must still start.
+    acquired_ = true;
 }
 
 void SingleInstance::release() {
-    if (acquired_) lock_->unlock();
+    if (acquired_ && lock_) lock_->unlock();
     acquired_ = false;
 }
 

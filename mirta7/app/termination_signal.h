@@ -8,7 +8,9 @@ class QSocketNotifier;
 namespace mirta7 {
 
 /// While it lives, the three signals are caught and raise terminated() in the event loop — also in a
-/// nested one, such as the wait for the speech engine. One instance per program.
+/// nested one, such as the wait for the speech engine. A termination the event loop has not taken up
+/// within a few seconds (the window held up in a system call) ends the program as the signal would
+/// have without being caught. Uses the alarm signal for that. One instance per program.
 class TerminationSignal final : public QObject {
     Q_OBJECT
   public:

@@ -24,6 +24,10 @@ int openError(const std::string& path) {
 
 std::string failureMessage(int error, const std::string& path) { return std::strerror(error) + (" " + path); }
 
+// 0 when the program may be run, else the errno: a file we cannot start is told with its path here
+// rather than by a start that fails later without naming it.
+int runError(const std::string& path) { return ::access(path.c_str(), X_OK) == 0 ? 0 : errno; }
+
 }  // namespace
 
 std::vector<std::string> espeakCandidates() {
@@ -49,9 +53,15 @@ std::string locateSpeech(SpeechState& state, const std::string& appDir,
         if (state.espeakPath.empty()) {
             return failureMessage(error, candidates.empty() ? std::string{} : candidates.back());
         }
+        if (const int error = runError(state.espeakPath); error != 0) {
+            const std::string engine = state.espeakPath;
+            state.espeakPath.clear();
+            return failureMessage(error, engine);
+        }
     }
     const std::string converter = appDir + kConverterName;
-    if (const int error = openError(converter); error != 0) return failureMessage(error, converter);
+    if (int error = openError(converter); error != 0 || (error = runError(converter)) != 0)
+        return failureMessage(error, converter);
     state.converterPath = converter;
     return {};
 }

@@ -66,7 +66,7 @@ ProcessOutcome SpawnProcessRunner::spawn(const ProcessCommand& command, pid_t& p
     posix_spawn_file_actions_addopen(&files.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (!command.stdoutPath.empty()) {
         posix_spawn_file_actions_addopen(&files.actions, STDOUT_FILENO, command.stdoutPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                                         O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
     }
     SpawnAttributes attributes;
     // Its own process group, so a stop reaches whatever the engine starts as well.

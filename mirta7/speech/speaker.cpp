@@ -1,5 +1,6 @@
 #include "mirta7/speech/speaker.h"
 
+#include "mirta7/speech/long_text.h"
 #include "mirta7/speech/speech_text.h"
 #include "mirta7/speech/voices.h"
 
@@ -49,9 +50,18 @@ void Speaker::stopSpeech() {
 }
 
 bool Speaker::speakText(std::u16string_view text, std::u16string_view voice) {
-    const std::optional<Utterance> utterance = buildSpokenUtterance(text, voice, state_);
+    std::optional<Utterance> utterance = buildSpokenUtterance(text, voice, state_);
     if (!utterance || !keepRhythm()) return false;
-    return start(*utterance, true).started;
+    // A text too long for one command line is spoken by one engine process per piece.
+    const std::u16string whole = std::move(utterance->text);
+    bool started = false;
+    for (const std::u16string_view piece : longTextPieces(whole)) {
+        if (state_.stopFlag != 0) break;
+        utterance->text.assign(piece);
+        if (!start(*utterance, true).started) break;
+        started = true;
+    }
+    return started;
 }
 
 void Speaker::speakMixed(std::u16string_view text, std::u16string_view voice) {

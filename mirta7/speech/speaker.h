@@ -48,7 +48,8 @@ class Speaker {
     ProcessOutcome run(const ProcessCommand& command);
 
     /// Speaks the text with one engine process and waits for it. Nothing is started while stopFlag is
-    /// set or when the text is blank. Returns false when nothing was started.
+    /// set or when the text is blank. Returns false when nothing was started. A text too long for one
+    /// command line is spoken piece by piece (longTextPieces), one process each, until a stop.
     bool speakText(std::u16string_view text, std::u16string_view voice);
 
     /// Speaks a text of mixed scripts as a series of speakText() calls: capital runs spaced out,

@@ -1,5 +1,8 @@
 #include "mirta7/transcription/yomitori_converter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,19 +23,37 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::string systemError() { return std::strerror(errno); }
 
-/// Writes the bytes as the whole file; empty on success, else the reason.
-std::string writeFile(const std::string& path, std::string_view bytes) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) return "cannot write " + path + ": " + systemError();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-    if (!written || std::fclose(file.release()) != 0) return "cannot write " + path + ": " + systemError();
+/// Creates the file anew with the bytes; empty on success, else the reason. Whatever stood at the path
+/// before is removed first, and the new file is created exclusively: a link or a pipe planted there is
+/// never followed or opened.
+std::string createFile(const std::string& path, std::string_view bytes) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return "cannot replace " + path + ": " + systemError();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return "cannot write " + path + ": " + systemError();
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            const std::string problem = "cannot write " + path + ": " + systemError();
+            ::close(fd);
+            return problem;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (::close(fd) != 0) return "cannot write " + path + ": " + systemError();
     return {};
 }
 
-/// Reads the whole file into bytes; false when it cannot be opened or read.
+/// Reads the whole file into bytes; false when it cannot be opened or read, or is no plain file.
 bool readFile(const std::string& path, std::string& bytes) {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    File file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        return false;
+    }
     char buffer[8192];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
         bytes.append(buffer, got);
@@ -65,14 +86,14 @@ std::vector<std::u16string> YomitoriConverter::convert(std::u16string_view prepa
         ~Nesting() { --depth; }
     } nesting(depth_);
 
-    if (auto problem = ensureFolder(folder_); !problem.empty()) return fail(problem);
+    if (auto problem = usableFolder(); !problem.empty()) return fail(problem);
     const std::string inputPath = pathOf(".tmp");
     const std::string outputPath = pathOf("-out.tmp");
 
     if (std::remove(outputPath.c_str()) != 0 && errno != ENOENT) {
         return fail("cannot remove the old " + outputPath + ": " + systemError());
     }
-    if (auto problem = writeFile(inputPath, common::encodeCp932(prepared) + "\r\n"); !problem.empty()) {
+    if (auto problem = createFile(inputPath, common::encodeCp932(prepared) + "\r\n"); !problem.empty()) {
         return fail(problem);
     }
     const ProcessOutcome outcome = runner_.run({program_, {"-k", inputPath}, outputPath, false});
@@ -85,6 +106,19 @@ std::vector<std::u16string> YomitoriConverter::convert(std::u16string_view prepa
     if (!readFile(outputPath, bytes)) return fail("cannot read " + outputPath + ": " + systemError());
     lastReason_.clear();
     return splitOutputLines(bytes);
+}
+
+std::string YomitoriConverter::usableFolder() {
+    auto problem = ensureFolder(folder_);
+    if (problem.empty() || inFreshFolder_) return problem;
+    // Our folder is taken (another user's, a link, a file): a new private one serves for this run.
+    std::string fresh;
+    if (auto freshProblem = makeFreshFolder(fresh); !freshProblem.empty())
+        return problem + "; " + freshProblem;
+    std::cerr << "mirta7: " << problem << "; the exchange files go to " << fresh << '\n';
+    folder_ = std::move(fresh);
+    inFreshFolder_ = true;
+    return ensureFolder(folder_);
 }
 
 std::vector<std::u16string> YomitoriConverter::fail(const std::string& reason) {

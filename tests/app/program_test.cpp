@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTest>
 #include <csignal>
+#include <fstream>
+#include <string>
 
 #include "app_fixture.h"
 
@@ -16,12 +18,15 @@ class ProgramTest : public QObject {
     void terminationDuringTheGreetingEndsAtOnce();
     void secondCopyLeavesNoTraceAndFirstRunsOn();
     void commandLineSearchNeedsNoDisplay();
+    void terminationEndsAProgramHeldUpInASystemCall();
+    void aHungConverterEndsWithTheProgram();
 };
 
 namespace {
 
 /// mirta7 in the AppHome's environment, the real engine replaced by the fake one.
-std::unique_ptr<QProcess> startProgram(const QStringList& arguments, const QString& engineMs = QString()) {
+std::unique_ptr<QProcess> startProgram(const QStringList& arguments, const QString& engineMs = QString(),
+                                       const QString& binary = QString()) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MIRTA7_ESPEAK"), QString::fromStdString(fakeEngine()));
@@ -29,7 +34,7 @@ std::unique_ptr<QProcess> startProgram(const QStringList& arguments, const QStri
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(
-        QString::fromLocal8Bit(qgetenv("MIRTA7_BINARY")),
+        binary.isEmpty() ? QString::fromLocal8Bit(qgetenv("MIRTA7_BINARY")) : binary,
         QStringList{QStringLiteral("--dictionary"), QString::fromStdString(sampleDictionary().string())} +
             arguments);
     return process;
@@ -116,6 +121,67 @@ void ProgramTest::commandLineSearchNeedsNoDisplay() {
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), QStringLiteral("bona:良い, よい\r\n"));
     QVERIFY(home.engineLog().isEmpty());
+}
+
+void ProgramTest::terminationEndsAProgramHeldUpInASystemCall() {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        QProcess::ExitStatus status;
+        int code;
+    } const cases[] = {
+        // The event loop takes the termination up: the window's own exit steps run.
+        {"event loop running", {QStringLiteral("--loop")}, QProcess::NormalExit, 3},
+        // Held up in a read that never returns: the signal takes its default course after a grace time.
+        {"held up in a read", {}, QProcess::CrashExit, SIGTERM},
+    };
+    for (const Case& c : cases) {
+        qInfo("%s", c.name);
+        QProcess probe;
+        probe.start(QString::fromLocal8Bit(qgetenv("TERMINATION_PROBE")), c.arguments);
+        QVERIFY(probe.waitForReadyRead(20000));
+        QCOMPARE(probe.readLine().trimmed(), QByteArray("ready"));
+        probe.terminate();
+        QVERIFY(ended(probe));
+        QCOMPARE(probe.exitStatus(), c.status);
+        QCOMPARE(probe.exitCode(), c.code);
+    }
+}
+
+namespace {
+
+/// The process has ended (gone, or a zombie waiting for whoever adopted it).
+bool gone(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+}  // namespace
+
+void ProgramTest::aHungConverterEndsWithTheProgram() {
+    AppHome home;
+    // A converter that never answers; it tells its process id first.
+    QFile converter(home.path(QStringLiteral("bin/yomitori")));
+    QVERIFY(converter.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    converter.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 600\n")
+                        .arg(home.path(QStringLiteral("converter.pid")))
+                        .toUtf8());
+    converter.close();
+    // The program takes the converter beside itself.
+    const QString binary = home.path(QStringLiteral("bin/mirta7"));
+    QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("MIRTA7_BINARY")), binary));
+    auto program = startProgram({QStringLiteral("--type"), QStringLiteral("bona")}, QString(), binary);
+    QTRY_VERIFY_WITH_TIMEOUT(fileContent(home.path(QStringLiteral("converter.pid"))).endsWith('\n'), 20000);
+    const qint64 pid = fileContent(home.path(QStringLiteral("converter.pid"))).trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    QVERIFY(!gone(pid));
+    program->terminate();
+    QVERIFY(ended(*program));
+    QCOMPARE(program->exitCode(), 0);
+    QTRY_VERIFY(gone(pid));
 }
 
 QTEST_MAIN(ProgramTest)

@@ -23,6 +23,8 @@ TEST(SettingsTest, StoredValuesOrSaneDefaults) {
         {"[MIRTA7]\nspeed=180x\npitch=100\nyomu=1\n", u"175", u"50", true},
         {"[MIRTA7]\nspeed=80\npitch=0\nyomu= 0 \n", u"80", u"0", false},
         {"[MIRTA7]\nspeed=451\npitch=99\n", u"175", u"99", true},
+        {"\xEF\xBB\xBF[MIRTA7]\r\nspeed=180\r\nyomu=0\r\n", u"180", u"50",
+         false},  // an editor's byte order mark
     };
     const auto file = std::filesystem::temp_directory_path() / "mirta7_settings_test.ini";
     for (const Case& c : cases) {

@@ -1,5 +1,8 @@
 // What the window keeps on disk (settings, memo) and how start-up meets missing or busy resources.
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -7,11 +10,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QUrl>
 #include <csignal>
+#include <functional>
 
 #include "app_fixture.h"
 #include "mirta7/app/message_box.h"
@@ -33,6 +38,7 @@ class WindowFilesTest : public QObject {
   private slots:
     void settingsMenusWriteAtOnceAndSurviveARestart();
     void checkBoxWritesEachTime();
+    void settingThatCannotBeSavedIsTold();
     void memoAcrossTwoRuns();
     void memoThatCannotBeWritten();
     void editorOpensTheMemo();
@@ -41,6 +47,7 @@ class WindowFilesTest : public QObject {
     void terminationDuringAFatalMessageEndsAtOnce();
     void converterThatCannotRunIsToldOnce();
     void secondCopyEndsSilently();
+    void lockFolderThatIsNotOursSendsTheLockToTheNextPlace();
 };
 
 namespace {
@@ -104,6 +111,25 @@ void WindowFilesTest::checkBoxWritesEachTime() {
     QVERIFY(fileContent(home.settingsFile()).contains("yomu=0"));
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(fileContent(home.settingsFile()).contains("yomu=1"));
+}
+
+void WindowFilesTest::settingThatCannotBeSavedIsTold() {
+    AppHome home;
+    QFile settings(home.settingsFile());
+    QDir().mkpath(QFileInfo(home.settingsFile()).path());
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[MIRTA7]\nspeed=140\n");
+    settings.close();
+    settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    RunningApp run;
+    QVERIFY(run.started);
+    trigger(run, "hayasa_6");
+    QCOMPARE(run.messages.size(), 1);
+    QVERIFY(run.messages.front().contains(QStringLiteral("mirta7.ini")));
+    // The choice holds for this run all the same; the file is as the user left it.
+    QVERIFY(run.window().windowTitle().contains(QStringLiteral("speed=180")));
+    QCOMPARE(fileContent(home.settingsFile()), QByteArray("[MIRTA7]\nspeed=140\n"));
+    settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void WindowFilesTest::memoAcrossTwoRuns() {
@@ -239,6 +265,56 @@ void WindowFilesTest::secondCopyEndsSilently() {
     QVERIFY(second.messages.isEmpty());
     QCOMPARE(home.engineLog().size(), 1);  // only the first copy's greeting
     QVERIFY(first.endCodes.empty());
+}
+
+void WindowFilesTest::lockFolderThatIsNotOursSendsTheLockToTheNextPlace() {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& folder)> plant;  ///< false: this machine cannot make the case
+    } const cases[] = {
+        {"a plain file",
+         [](const QString& folder) {
+             QFile file(folder);
+             return file.open(QIODevice::WriteOnly);
+         }},
+        {"a link to another folder",
+         [](const QString& folder) { return QFile::link(QStringLiteral("../data"), folder); }},
+        {"another user's folder",
+         [](const QString& folder) {
+             // Only root can give a folder away; 65534 is the unprivileged "nobody".
+             return QDir().mkpath(folder) && ::geteuid() == 0 &&
+                    ::chown(folder.toLocal8Bit().constData(), 65534, 65534) == 0;
+         }},
+        {"a private folder that takes no file",
+         [](const QString& folder) {
+             // A read-only filesystem: root cannot write there either. Mounting needs root.
+             return QDir().mkpath(folder) && ::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs",
+                                                     MS_RDONLY, "mode=0700,size=64k") == 0;
+         }},
+    };
+    QStringList skipped;
+    for (const Case& c : cases) {
+        qInfo("%s", c.name);
+        AppHome home;
+        const QString folder = home.path(QStringLiteral("runtime/mirta7"));
+        // Gone before the home is, whatever the case ends with.
+        const struct Unmount {
+            QByteArray at;
+            ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+        } unmount{folder.toLocal8Bit()};
+        if (!c.plant(folder)) {
+            skipped << QString::fromLatin1(c.name);
+            continue;
+        }
+        RunningApp first;
+        QVERIFY(first.started);
+        QVERIFY(QFile::exists(home.path(QStringLiteral("cache/mirta7/mirta7.lock"))));
+        RunningApp second;
+        QVERIFY(!second.started);
+        QCOMPARE(second.endCodes, std::vector<int>{0});
+    }
+    if (!skipped.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("not tried (needs root): ") + skipped.join(", ")));
 }
 
 QTEST_MAIN(WindowFilesTest)

@@ -21,9 +21,14 @@ class LocateSpeechTest : public ::testing::Test {
     }
     ~LocateSpeechTest() override { fs::remove_all(dir); }
 
-    std::string touch(const std::string& name) {
+    /// A program file (mode 0755), or a plain one that may not be run.
+    std::string touch(const std::string& name, bool runnable = true) {
         const std::string path = appDir + name;
         std::ofstream(path) << "x";
+        const auto readable =
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+        const auto runs = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+        fs::permissions(path, runnable ? readable | runs : readable);
         return path;
     }
 
@@ -52,6 +57,21 @@ TEST_F(LocateSpeechTest, MissingConverterGivesItsPath) {
     const std::string engine = touch("espeak-ng");
     EXPECT_EQ(locateSpeech(state, appDir, {engine}),
               std::string(std::strerror(ENOENT)) + " " + appDir + "yomitori");
+}
+
+TEST_F(LocateSpeechTest, AProgramThatMayNotBeRunIsToldByItsPath) {
+    const std::string denied = std::strerror(EACCES);
+    {
+        touch("yomitori");
+        const std::string engine = touch("espeak-ng", false);
+        EXPECT_EQ(locateSpeech(state, appDir, {engine}), denied + " " + engine);
+        EXPECT_EQ(state.espeakPath, "");
+    }
+    {
+        const std::string engine = touch("espeak-ng");
+        const std::string converter = touch("yomitori", false);
+        EXPECT_EQ(locateSpeech(state, appDir, {engine}), denied + " " + converter);
+    }
 }
 
 TEST_F(LocateSpeechTest, AnEngineAlreadyChosenIsKept) {

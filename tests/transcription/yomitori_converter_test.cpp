@@ -3,12 +3,16 @@
 #include "mirta7/transcription/yomitori_converter.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,26 @@ std::string readBytes(const fs::path& path) {
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+/// Sets a variable while it lives, then puts back what was there.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 class YomitoriConverterTest : public ::testing::Test {
   protected:
@@ -159,6 +183,7 @@ TEST_F(YomitoriConverterTest, AConversionStartedInsideAnotherOnesWaitUsesFilesOf
 
 TEST_F(YomitoriConverterTest, AnUnusableFolderGivesNoLinesAndIsLoggedOnce) {
     writeBytes(root_ / "file", "x");
+    const ScopedVariable noFreshFolder("TMPDIR", (root_ / "file").string());
     const fs::path inputIsAFolder = root_ / "taken";
     fs::create_directories(inputIsAFolder / "yomitori.tmp");
     for (const fs::path& folder : {root_ / "file" / "exchange", inputIsAFolder}) {
@@ -175,6 +200,7 @@ TEST_F(YomitoriConverterTest, AnUnusableFolderGivesNoLinesAndIsLoggedOnce) {
 
 TEST_F(YomitoriConverterTest, TranscriptionEndsEmptyWhenTheConversionFails) {
     writeBytes(root_ / "file", "x");
+    const ScopedVariable noFreshFolder("TMPDIR", (root_ / "file").string());
     auto unwritable = makeConverter(root_ / "file" / "exchange");
     EXPECT_EQ(transcribeJapanese(u"私は学生です", unwritable), u"");
 
@@ -182,6 +208,85 @@ TEST_F(YomitoriConverterTest, TranscriptionEndsEmptyWhenTheConversionFails) {
     auto unstartable = makeConverter(folder_);
     EXPECT_EQ(transcribeJapanese(u"私は学生です", unstartable), u"");
     EXPECT_EQ(logged_.size(), 2u);
+}
+
+TEST_F(YomitoriConverterTest, ThingsPlantedAtTheExchangeFilesAreReplacedNeverFollowed) {
+    fs::create_directories(folder_);
+    const fs::path victim = root_ / "victim";
+    writeBytes(victim, "keep me");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    } const cases[] = {
+        {"a link to another file", [&](const fs::path& at) { fs::create_symlink(victim, at); }},
+        // Opening a pipe for writing would wait for a reader for ever.
+        {"a named pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"yomitori.tmp", "yomitori-out.tmp"}) {
+            fs::remove(folder_ / name);
+            c.plant(folder_ / name);
+        }
+        answerWith(common::encodeCp932(u"ネコ\r\n"));
+        auto converter = makeConverter(folder_);
+        EXPECT_EQ(converter.convert(u"猫"), std::vector<std::u16string>{u"ネコ"});
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / "yomitori.tmp")));
+        EXPECT_EQ(readBytes(folder_ / "yomitori.tmp"), "\x94\x4c\r\n");
+        EXPECT_EQ(readBytes(victim), "keep me");
+    }
+}
+
+TEST_F(YomitoriConverterTest, AFolderThatIsNotPrivatelyOursGivesWayToAFreshOne) {
+    const fs::path elsewhere = root_ / "elsewhere";
+    fs::create_directories(elsewhere);
+    const ScopedVariable temporary("TMPDIR", (root_ / "tmp").string());
+    fs::create_directories(root_ / "tmp");
+    struct Case {
+        const char* name;
+        std::function<bool()> plant;  ///< false: this machine cannot make the case
+    } const cases[] = {
+        {"a link to another folder",
+         [&] {
+             fs::create_directory_symlink(elsewhere, folder_);
+             return true;
+         }},
+        {"a plain file",
+         [&] {
+             writeBytes(folder_, "x");
+             return true;
+         }},
+        {"a named pipe", [&] { return ::mkfifo(folder_.c_str(), 0600) == 0; }},
+        {"another user's folder",
+         [&] {
+             fs::create_directories(folder_);
+             ::chmod(folder_.c_str(), 0777);
+             // Only root can give a folder away; 65534 is the unprivileged "nobody".
+             return ::geteuid() == 0 && ::chown(folder_.c_str(), 65534, 65534) == 0;
+         }},
+    };
+    const char* skipped = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::remove_all(root_ / "tmp");
+        fs::create_directories(root_ / "tmp");
+        if (!c.plant()) {
+            skipped = c.name;
+            continue;
+        }
+        runner_.records.clear();
+        answerWith(common::encodeCp932(u"ネコ\r\n"));
+        auto converter = makeConverter(folder_);
+        EXPECT_EQ(converter.convert(u"猫"), std::vector<std::u16string>{u"ネコ"});
+        ASSERT_EQ(runner_.records.size(), 1u);
+        const fs::path used = fs::path(runner_.records[0].command.stdoutPath).parent_path();
+        EXPECT_EQ(used.parent_path(), root_ / "tmp");
+        EXPECT_EQ(fs::status(used).permissions() & fs::perms::all, fs::perms::owner_all);
+        EXPECT_TRUE(fs::is_empty(elsewhere));
+        EXPECT_TRUE(logged_.empty());
+    }
+    if (skipped) GTEST_SKIP() << "not tried: " << skipped << " (giving a folder away needs root)";
 }
 
 class ExchangeFolderTest : public ::testing::Test {
@@ -234,6 +339,17 @@ TEST_F(ExchangeFolderTest, PrefersTheRuntimeDirectoryThenTheCache) {
     }
 }
 
+TEST_F(ExchangeFolderTest, WithoutHomeTheCacheIsInTheHomeOfThePasswordDatabase) {
+    set("XDG_RUNTIME_DIR", nullptr);
+    set("XDG_CACHE_HOME", nullptr);
+    set("HOME", nullptr);
+    const passwd* entry = ::getpwuid(::getuid());
+    if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/')
+        GTEST_SKIP() << "this user has no home in the password database";
+    EXPECT_EQ(homeFolder(), entry->pw_dir);
+    EXPECT_EQ(exchangeFolder(), std::string(entry->pw_dir) + "/.cache/mirta7");
+}
+
 TEST_F(ExchangeFolderTest, CreatesMissingFoldersPrivately) {
     const fs::path root = fs::path(::testing::TempDir()) / ("exchange-folder-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -244,6 +360,13 @@ TEST_F(ExchangeFolderTest, CreatesMissingFoldersPrivately) {
     EXPECT_NE(ensureFolder(""), "");
     writeBytes(root / "plain", "x");
     EXPECT_NE(ensureFolder((root / "plain").string()), "");
+    // A folder of ours open to others is narrowed; through a link, nothing is touched.
+    fs::permissions(folder, fs::perms::all);
+    fs::create_directory_symlink(folder, root / "link");
+    EXPECT_NE(ensureFolder((root / "link").string() + "/"), "");
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::all);
+    EXPECT_EQ(ensureFolder(folder.string()), "");
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     fs::remove_all(root);
 }
 
