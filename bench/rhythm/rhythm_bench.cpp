@@ -130,7 +130,7 @@ bool engineMissing(benchmark::State& state) {
 }
 
 std::u16string rateArg(const benchmark::State& state) {
-    return mirta7::common::fromUtf8(std::to_string(state.range(0)));
+    return common::fromUtf8(std::to_string(state.range(0)));
 }
 
 // Arg: the speed; the second: 1 with -z (as mirta7 starts it), 0 without.
