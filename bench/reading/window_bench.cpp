@@ -132,12 +132,12 @@ void BM_WindowF2ToHeadwordProcess(benchmark::State& state) {
     EngineStarts engine(w.home / "engine.log");
     std::vector<double> latencies;
     for (auto _ : state) {
-        engine.reset();
         if (w.app->readingState().downPos >= static_cast<int>(w.app->window().resultView().text().size())) {
             w.app->readingState().downPos = 0;
         }
         // As a listener presses the key after the line before: the full stop between lines is over.
         QTest::qWait(mirta7::pauseMs(mirta7::Pause::Sentence, w.app->speechState().speechRate) + 5);
+        engine.reset();
         const auto pressed = Clock::now();
         QTest::keyClick(w.text1(), Qt::Key_F2);
         // The line has been spoken when the key returns; its first run is the headword. A moment for the

@@ -6,22 +6,33 @@
 //     and at a full stop inside one text, at the same speed.
 // The gap heard adds what ending one process and starting the next takes (about 40 ms on the
 // development machine); the WAVs cannot show that.
+//   - a whole page read aloud ("bon*" in the sample dictionary, the real converter): every engine WAV
+//     laid on a timeline with mirta7's pauses and kSwitchMs between processes; the gaps between
+//     sounds and the page from its first to its last sound.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/utf.h"
+#include "mirta7/dictionary/load_dictionary.h"
+#include "mirta7/dictionary/result_pages.h"
+#include "mirta7/labels/label_table.h"
+#include "mirta7/reading/memory_result_view.h"
+#include "mirta7/reading/reading_controller.h"
 #include "mirta7/speech/rhythm.h"
 #include "mirta7/speech/spawn_process_runner.h"
 #include "mirta7/speech/utterance.h"
+#include "mirta7/transcription/yomitori_converter.h"
 
 namespace {
 
@@ -130,7 +141,7 @@ bool engineMissing(benchmark::State& state) {
 }
 
 std::u16string rateArg(const benchmark::State& state) {
-    return mirta7::common::fromUtf8(std::to_string(state.range(0)));
+    return common::fromUtf8(std::to_string(state.range(0)));
 }
 
 // Arg: the speed; the second: 1 with -z (as mirta7 starts it), 0 without.
@@ -183,6 +194,91 @@ BENCHMARK(BM_GapBetweenPiecesOfALine)
 
 void BM_GapBetweenLines(benchmark::State& state) { gapBenchmark(state, mirta7::Pause::Sentence, u". "); }
 BENCHMARK(BM_GapBetweenLines)->Arg(140)->Arg(175)->Arg(180)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Ending one engine process and starting the next: 25 ms of draining and exit, 13 ms of start, as
+// recorded on the development machine (the engine's lead-in is in its WAV).
+constexpr double kSwitchMs = 38;
+
+/// Speech commands are written into WAV files and laid one after the other on a timeline, with the
+/// pauses the speaker asks for; the converter runs for real and takes the time it takes.
+class Timeline final : public mirta7::ProcessRunner {
+  public:
+    double nowMs = 0;
+    std::vector<double> gapsMs;
+    std::optional<double> firstSoundMs;
+    double lastSoundMs = 0;
+
+    mirta7::ProcessOutcome run(const mirta7::ProcessCommand& command) override {
+        if (!command.isSpeech) {
+            const auto start = std::chrono::steady_clock::now();
+            const auto outcome = real_.run(command);
+            nowMs +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            return outcome;
+        }
+        mirta7::ProcessCommand toFile = command;
+        toFile.args.insert(std::find(toFile.args.begin(), toFile.args.end(), "--"), {"-w", wav_.string()});
+        const auto outcome = real_.run(toFile);
+        const Sound sound = readWav(wav_);
+        if (sound.firstLoud() < sound.lastLoud()) {
+            const double start = nowMs + kSwitchMs;
+            if (firstSoundMs) gapsMs.push_back(start + sound.leadIn() - lastSoundMs);
+            if (!firstSoundMs) firstSoundMs = start + sound.leadIn();
+            lastSoundMs = start + sound.ms(sound.lastLoud());
+            nowMs = start + sound.ms(sound.samples.size());
+        }
+        return outcome;
+    }
+    mirta7::ProcessOutcome startDetached(const mirta7::ProcessCommand& command) override {
+        return real_.startDetached(command);
+    }
+    void stopSpeech() override {}
+    void pause(int ms) override { nowMs += ms; }
+    std::chrono::steady_clock::time_point clock() const {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double, std::milli>(nowMs)));
+    }
+
+  private:
+    mirta7::SpawnProcessRunner real_;
+    fs::path wav_ = fs::temp_directory_path() / ("mirta7-rhythm-page-" + std::to_string(::getpid()) + ".wav");
+};
+
+void BM_ReadingAPage(benchmark::State& state) {
+    if (engineMissing(state)) return;
+    const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
+    const mirta7::LoadResult loaded = mirta7::loadDictionary(MIRTA7_SAMPLE_DICTIONARY);
+    mirta7::SearchState search;
+    const std::u16string page = mirta7::kensakuSBNEW0(loaded.store, search, u"bon", true);
+    std::vector<double> gaps;
+    double pageMs = 0;
+    for (auto _ : state) {
+        Timeline timeline;
+        mirta7::SpeechState speech;
+        speech.espeakPath = engine();
+        mirta7::Speaker speaker(timeline, speech);
+        speaker.setClock([&timeline] { return timeline.clock(); });
+        mirta7::YomitoriConverter converter(timeline, (here / "yomitori").string(),
+                                            (fs::temp_directory_path() / "mirta7-bench-rhythm").string());
+        mirta7::LabelTable labels;
+        mirta7::initLabelTable(labels);
+        mirta7::ReadingState reading;
+        mirta7::MemoryResultView view;
+        view.setText(page);
+        mirta7::ReadingController controller(view, speaker, converter, labels, reading);
+        controller.readAloud();
+        gaps = timeline.gapsMs;
+        pageMs = timeline.lastSoundMs - timeline.firstSoundMs.value_or(0);
+    }
+    if (gaps.empty()) return state.SkipWithError("nothing was spoken");
+    std::sort(gaps.begin(), gaps.end());
+    state.counters["utterances"] = static_cast<double>(gaps.size() + 1);
+    state.counters["median_gap_ms"] = gaps[gaps.size() / 2];
+    state.counters["p90_gap_ms"] = gaps[gaps.size() * 9 / 10];
+    state.counters["page_s"] = pageMs / 1000;
+}
+BENCHMARK(BM_ReadingAPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

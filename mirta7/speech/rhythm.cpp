@@ -30,11 +30,12 @@ constexpr std::array<EnginePause, 9> kEnginePauses{{
 
 constexpr long kDefaultRate = 175;
 // What one engine process ending and the next starting adds to the silence between two utterances
-// (draining the sound, exit, start, the engine's lead-in), measured at about 56 ms; a little is left
-// to it so the pause never falls short.
+// (draining the sound, exit, start, the engine's lead-in): about 56 ms measured, counted as 60.
 constexpr int kSwitchMs = 60;
-// Between lines a little less than the engine's full stop: a page of glosses reads brisker so.
-constexpr int kSentenceShorterMs = 25;
+// Between lines four fifths of the engine's full stop: a page of short entries, a full stop after every
+// line, reads brisker so, and the lines still stand well apart from the pieces inside them.
+constexpr int kSentenceShare = 4;
+constexpr int kSentenceShareOf = 5;
 
 int interpolate(long rate, int EnginePause::*field) {
     const auto& first = kEnginePauses.front();
@@ -53,9 +54,9 @@ int interpolate(long rate, int EnginePause::*field) {
 int pauseMs(Pause pause, std::u16string_view speechRate) {
     long rate = settingNumber(speechRate);
     if (rate <= 0) rate = kDefaultRate;
-    const int engineMs = pause == Pause::Comma
-                             ? interpolate(rate, &EnginePause::commaMs)
-                             : interpolate(rate, &EnginePause::fullStopMs) - kSentenceShorterMs;
+    const int engineMs = pause == Pause::Comma ? interpolate(rate, &EnginePause::commaMs)
+                                               : interpolate(rate, &EnginePause::fullStopMs) *
+                                                     kSentenceShare / kSentenceShareOf;
     return std::max(0, engineMs - kSwitchMs);
 }
 
