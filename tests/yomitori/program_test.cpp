@@ -158,6 +158,13 @@ const ProgramCase kCases[] = {
      "",
      0},
     {"-a reads each line whole", {"-a", "sample.txt"}, Input::kNone, "", {"sample.out"}, "", 0},
+    {"what MeCab cannot read, KAKASI reads; a repetition mark repeats",
+     {"-k", "unread.txt"},
+     Input::kNone,
+     "",
+     {"unread-k.out"},
+     "",
+     0},
     {"-h: half-width katakana", {"-h", "sample.txt"}, Input::kNone, "", {"sample-h.out"}, "", 0},
     {"-h: hiragana and katakana both to half width",
      {"-h", "plain.txt"},
@@ -277,6 +284,15 @@ TEST(Program, DefaultDictionaryThatCannotServe) {
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.exitCode, 0);
     }
+}
+
+TEST(Program, WithoutKakasiDictionaryMecabReadingStays) {
+    // KAKASI would end the process on a dictionary it cannot open: the runs stay as MeCab left them.
+    const Result result =
+        run({"-k", "unread.txt"}, Input::kNone, "", {"KANWADICTPATH=/nonexistent/kanwadict"});
+    EXPECT_EQ(result.out, fixture("unread-mecab-k.out"));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
 }
 
 TEST(Program, OutputThatCannotBeWrittenIsNoSuccess) {
