@@ -52,9 +52,15 @@ TEST(KakasiReading, OneAtATimeAndOpenAgainAfterward) {
 
 TEST(KakasiReading, MissingDictionaryIsNoService) {
     // KAKASI itself would end the process on opening it.
+    const char* saved = std::getenv("ITAIJIDICTPATH");
+    const std::string savedValue = saved ? saved : "";
     ::setenv("ITAIJIDICTPATH", "/nonexistent/itaijidict", 1);
     EXPECT_EQ(openKakasiReading(), nullptr);
-    ::unsetenv("ITAIJIDICTPATH");
+    if (saved) {
+        ::setenv("ITAIJIDICTPATH", savedValue.c_str(), 1);
+    } else {
+        ::unsetenv("ITAIJIDICTPATH");
+    }
     const auto kakasi = openKakasiReading();
     ASSERT_NE(kakasi, nullptr);
     EXPECT_EQ(kakasi->reading(u"漢字"), u"かんじ");
