@@ -1,10 +1,12 @@
 #include "yomitori/kakasi_reading.h"
 
 #include <iconv.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,31 @@ namespace {
 
 // KAKASI's process-wide state is taken by the service that is alive.
 std::atomic_bool kakasiTaken{false};
+
+struct KakasiDictionary {
+    std::array<const char*, 2> variables;  // the environment names KAKASI looks at, in its order
+    const char* defaultPath;
+};
+
+// KAKASI ends the whole process when one of its dictionaries cannot be opened, so both are checked first.
+constexpr std::array<KakasiDictionary, 2> kKakasiDictionaries = {{
+    {{"KANWADICTPATH", "KANWADICT"}, "/usr/share/kakasi/kanwadict"},
+    {{"ITAIJIDICTPATH", "ITAIJIDICT"}, "/usr/share/kakasi/itaijidict"},
+}};
+
+bool dictionariesReadable() {
+    for (const KakasiDictionary& dictionary : kKakasiDictionaries) {
+        const char* path = dictionary.defaultPath;
+        for (const char* variable : dictionary.variables) {
+            if (const char* value = std::getenv(variable)) {
+                path = value;
+                break;
+            }
+        }
+        if (::access(path, R_OK) != 0) return false;
+    }
+    return true;
+}
 
 struct IconvCloser {
     void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
@@ -88,7 +115,7 @@ class KakasiReading final : public ReadingService {
 std::unique_ptr<ReadingService> openKakasiReading() {
     Iconv toEucJp = openIconv("EUC-JP", "UTF-8");
     Iconv fromEucJp = openIconv("UTF-8", "EUC-JP");
-    if (!toEucJp || !fromEucJp || kakasiTaken.exchange(true)) return nullptr;
+    if (!toEucJp || !fromEucJp || !dictionariesReadable() || kakasiTaken.exchange(true)) return nullptr;
     // Kanji to hiragana; everything else passes as it stands.
     std::array<char*, 4> options = {const_cast<char*>("kakasi"), const_cast<char*>("-JH"),
                                     const_cast<char*>("-ieuc"), const_cast<char*>("-oeuc")};

@@ -1,6 +1,7 @@
 // yomitori -k against mecab -Oyomi, as whole processes on the same text (CP932 for one, UTF-8 for the
 // other). Each iteration runs both, in alternating order; the counters give the medians and the median
-// of the per-pair ratios. Targets: one line at most 1.5 times mecab, 1 MB at most 2 times.
+// of the per-pair ratios. Targets where MeCab reads everything: one line at most 1.5 times mecab, 1 MB at
+// most 2 times.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -165,6 +166,13 @@ void BM_OneLine(benchmark::State& state) {
     comparePaired(state, input);
 }
 BENCHMARK(BM_OneLine)->UseManualTime()->Iterations(201)->Unit(benchmark::kMillisecond);
+
+// A word MeCab's dictionary cannot read: yomitori opens KAKASI as well (no goal; what that costs).
+void BM_OneLineWithKakasi(benchmark::State& state) {
+    static const Input input = writeInput("kakasi", u"催淫剤を飲む\n");
+    comparePaired(state, input);
+}
+BENCHMARK(BM_OneLineWithKakasi)->UseManualTime()->Iterations(201)->Unit(benchmark::kMillisecond);
 
 void BM_OneMegabyte(benchmark::State& state) {
     static const std::u16string text = japaneseText(1 << 20);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "common/cp932.h"
@@ -47,6 +48,22 @@ TEST(KakasiReading, OneAtATimeAndOpenAgainAfterward) {
     const auto again = openKakasiReading();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->reading(u"漢字"), u"かんじ");
+}
+
+TEST(KakasiReading, MissingDictionaryIsNoService) {
+    // KAKASI itself would end the process on opening it.
+    const char* saved = std::getenv("ITAIJIDICTPATH");
+    const std::string savedValue = saved ? saved : "";
+    ::setenv("ITAIJIDICTPATH", "/nonexistent/itaijidict", 1);
+    EXPECT_EQ(openKakasiReading(), nullptr);
+    if (saved) {
+        ::setenv("ITAIJIDICTPATH", savedValue.c_str(), 1);
+    } else {
+        ::unsetenv("ITAIJIDICTPATH");
+    }
+    const auto kakasi = openKakasiReading();
+    ASSERT_NE(kakasi, nullptr);
+    EXPECT_EQ(kakasi->reading(u"漢字"), u"かんじ");
 }
 
 class ChainTest : public ::testing::Test {

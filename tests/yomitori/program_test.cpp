@@ -3,6 +3,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,10 +70,10 @@ struct Result {
 
 /// Runs the program in the data folder with the arguments; its standard input is /dev/null, a terminal or
 /// the given file; `environment` entries ("NAME=value") are added; its standard output goes to
-/// `outputPath` when one is given.
+/// `outputPath` when one is given; `inChild` runs in the child just before the program (false: exit 125).
 Result run(const std::vector<std::string>& arguments, Input input = Input::kNone,
            const std::string& inputFile = {}, const std::vector<std::string>& environment = {},
-           const std::string& outputPath = {}) {
+           const std::string& outputPath = {}, const std::function<bool()>& inChild = {}) {
     const TempDir captured;
     const std::string outName = captured.file("out");
     const std::string errName = captured.file("err");
@@ -94,6 +97,7 @@ Result run(const std::vector<std::string>& arguments, Input input = Input::kNone
         ::dup2(outputPath.empty() ? outFd : ::open(outputPath.c_str(), O_WRONLY), STDOUT_FILENO);
         ::dup2(errFd, STDERR_FILENO);
         if (::chdir(kData.c_str()) != 0) ::_exit(126);
+        if (inChild && !inChild()) ::_exit(125);
         for (const std::string& entry : environment) ::putenv(const_cast<char*>(entry.c_str()));
         std::vector<char*> argv = {const_cast<char*>(kProgram.c_str())};
         for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
@@ -158,6 +162,13 @@ const ProgramCase kCases[] = {
      "",
      0},
     {"-a reads each line whole", {"-a", "sample.txt"}, Input::kNone, "", {"sample.out"}, "", 0},
+    {"what MeCab cannot read, KAKASI reads; a repetition mark repeats",
+     {"-k", "unread.txt"},
+     Input::kNone,
+     "",
+     {"unread-k.out"},
+     "",
+     0},
     {"-h: half-width katakana", {"-h", "sample.txt"}, Input::kNone, "", {"sample-h.out"}, "", 0},
     {"-h: hiragana and katakana both to half width",
      {"-h", "plain.txt"},
@@ -277,6 +288,37 @@ TEST(Program, DefaultDictionaryThatCannotServe) {
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.exitCode, 0);
     }
+}
+
+TEST(Program, NoUsableDictionaryAnywhere) {
+    // Every place of MeCab dictionaries hidden under an empty folder, in a mount namespace of the child.
+    const auto hideDictionaries = [] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return false;
+        for (const char* dir : {"/var/lib/mecab/dic", "/usr/lib/x86_64-linux-gnu/mecab/dic",
+                                "/usr/lib/mecab/dic", "/usr/lib64/mecab/dic", "/usr/local/lib/mecab/dic"}) {
+            if (std::filesystem::exists(dir) && ::mount("none", dir, "tmpfs", 0, nullptr) != 0) return false;
+        }
+        return true;
+    };
+    const Result result = run({"-k", "sample.txt"}, Input::kNone, "", {}, {}, hideDictionaries);
+    if (result.exitCode == 125) GTEST_SKIP() << "no mount namespace can be made here (it needs root)";
+    EXPECT_EQ(result.out, "");
+    // The message, then MeCab's own words on the line after it.
+    const std::string message = "変換にはMeCab (日本語辞書) が必要となります。\n";
+    EXPECT_EQ(result.err.substr(0, message.size()), message);
+    EXPECT_GT(result.err.size(), message.size() + 1);
+    EXPECT_EQ(result.err.back(), '\n');
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(Program, WithoutKakasiDictionaryMecabReadingStays) {
+    // KAKASI would end the process on a dictionary it cannot open: the runs stay as MeCab left them.
+    const Result result =
+        run({"-k", "unread.txt"}, Input::kNone, "", {"KANWADICTPATH=/nonexistent/kanwadict"});
+    EXPECT_EQ(result.out, fixture("unread-mecab-k.out"));
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
 }
 
 TEST(Program, OutputThatCannotBeWrittenIsNoSuccess) {
