@@ -85,6 +85,8 @@ class ScanTable {
     static constexpr std::uint16_t kRewritten = 3;  // read only in tableText's form
     static constexpr std::uint16_t kFirstFixed = 4;
     static constexpr std::uint16_t kStartsSyllable = 0x8000;  // a flag on a fixed form
+    static constexpr std::uint16_t kEndsSyllable = 0x4000;    // a flag on the small kana's fixed forms
+    static constexpr std::uint16_t kFlags = kStartsSyllable | kEndsSyllable;
 
     static const ScanTable& get() {
         static const ScanTable table;
@@ -92,9 +94,7 @@ class ScanTable {
     }
 
     std::uint16_t how(char16_t c) const { return how_[c]; }
-    std::u16string_view fixedForm(std::uint16_t how) const {
-        return fixed_[(how & ~kStartsSyllable) - kFirstFixed];
-    }
+    std::u16string_view fixedForm(std::uint16_t how) const { return fixed_[(how & ~kFlags) - kFirstFixed]; }
 
   private:
     ScanTable() : how_(0x10000, kCopied) {
@@ -115,7 +115,8 @@ class ScanTable {
                 how_[code] = kDropped;
             } else if (single.length > 0 || form != std::u16string_view(&c, 1) || c != code) {
                 how_[code] = static_cast<std::uint16_t>(kFirstFixed + fixed_.size()) |
-                             (isSyllableStart(c) ? kStartsSyllable : 0);
+                             (isSyllableStart(c) ? kStartsSyllable : 0) |
+                             (kana::endsSyllable(c) ? kEndsSyllable : 0);
                 fixed_.push_back(std::move(form));
             }
         }
@@ -151,8 +152,14 @@ std::u16string_view repeated(char16_t mark, char16_t before) {
 // it goes), then commas that stand together become one. Both in one pass, in place: a "ッ" only ever
 // looks to its right, where nothing has been changed yet.
 void finish(std::u16string& text) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Up to the first of them nothing moves: that stretch is only read.
+    std::size_t first = 0;
+    while (first < text.size() && text[first] != kDoubling &&
+           !(text[first] == u',' && first > 0 && text[first - 1] == u',')) {
+        ++first;
+    }
+    std::size_t kept = first;
+    for (std::size_t i = first; i < text.size(); ++i) {
         char16_t c = text[i];
         if (c == kDoubling) {
             const char16_t next = i + 1 < text.size() ? text[i + 1] : u' ';
@@ -176,7 +183,9 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
     char16_t lastNonBlank = 0;
     // Characters copied as they stand go out a stretch at a time.
     std::size_t plainStart = 0;
-    auto flushPlain = [&](std::size_t end) { out += input.substr(plainStart, end - plainStart); };
+    auto flushPlain = [&](std::size_t end) {
+        if (end > plainStart) out.append(input.data() + plainStart, end - plainStart);
+    };
     auto nextScanned = [&](std::size_t pos) {
         return pos + 1 < input.size() ? scanned(input[pos + 1]) : u'\0';
     };
@@ -197,16 +206,36 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
         if (how == ScanTable::kDropped) {
             flushPlain(pos);
             if (!out.ends_with(kUnsayable)) out += kUnsayable;
-            lastNonBlank = input[pos];
-            plainStart = ++pos;
+            // A run of them is one pause; nothing in it is looked at by the rules after it but its last.
+            do {
+                lastNonBlank = input[pos++];
+            } while (pos < input.size() && table.how(input[pos]) == ScanTable::kDropped &&
+                     !(bothScripts && pauseBefore(input, pos)));
+            plainStart = pos;
             continue;
         }
-        if (how >= ScanTable::kFirstFixed &&
-            ((how & ScanTable::kStartsSyllable) == 0 || !kana::endsSyllable(nextScanned(pos)))) {
+        // A stretch of characters of fixed forms goes out in one inner loop: each one's lookup serves
+        // both as the next character of a possible syllable and as the next character to write.
+        std::uint16_t current = how;
+        std::uint16_t nextHow = pos + 1 < input.size() ? table.how(input[pos + 1]) : ScanTable::kCopied;
+        if (current >= ScanTable::kFirstFixed &&
+            !((current & ScanTable::kStartsSyllable) && (nextHow & ScanTable::kEndsSyllable))) {
             flushPlain(pos);
-            out += table.fixedForm(how);
-            if (input[pos] != u' ') lastNonBlank = scanned(input[pos]);
-            plainStart = ++pos;
+            for (;;) {
+                // Most forms are a few letters: put one by one, they cost less than a copy call.
+                for (const char16_t letter : table.fixedForm(current)) out.push_back(letter);
+                // Only whether it lies above "z" matters, which the table's reading does not change.
+                if (input[pos] != u' ') lastNonBlank = input[pos];
+                // A Latin-range character may put a pause before the next one: the outer loop decides.
+                if (isLatinRange(input[pos++]) || pos == input.size()) break;
+                current = nextHow;
+                nextHow = pos + 1 < input.size() ? table.how(input[pos + 1]) : ScanTable::kCopied;
+                if (current < ScanTable::kFirstFixed ||
+                    ((current & ScanTable::kStartsSyllable) && (nextHow & ScanTable::kEndsSyllable))) {
+                    break;
+                }
+            }
+            plainStart = pos;
             continue;
         }
         if (how == ScanTable::kRewritten) {
