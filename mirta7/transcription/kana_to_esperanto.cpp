@@ -86,7 +86,9 @@ class ScanTable {
     static constexpr std::uint16_t kFirstFixed = 4;
     static constexpr std::uint16_t kStartsSyllable = 0x8000;  // a flag on a fixed form
     static constexpr std::uint16_t kEndsSyllable = 0x4000;    // a flag on the small kana's fixed forms
-    static constexpr std::uint16_t kFlags = kStartsSyllable | kEndsSyllable;
+    static constexpr std::uint16_t kLeadingComma = 0x2000;    // the form begins with ","
+    static constexpr std::uint16_t kDoublingMark = 0x1000;    // the form is the doubling mark
+    static constexpr std::uint16_t kFlags = kStartsSyllable | kEndsSyllable | kLeadingComma | kDoublingMark;
 
     static const ScanTable& get() {
         static const ScanTable table;
@@ -107,20 +109,26 @@ class ScanTable {
                                                     : common::narrow(std::u16string_view(&c, 1));
             // The doubling mark is resolved after the scan.
             const bool sayable = c == kDoubling || std::none_of(form.begin(), form.end(), isAboveTilde);
+            if (c == u',') {
+                form = u",";  // written as a fixed form, so that two of them in a row are noticed
+            }
             if (isHalfWidthKana(c) || !kana::withoutDiacritics(c).empty()) {
                 how_[code] = kRewritten;
             } else if (ruled) {
                 how_[code] = kByRules;
             } else if (!sayable) {
                 how_[code] = kDropped;
-            } else if (single.length > 0 || form != std::u16string_view(&c, 1) || c != code) {
-                how_[code] = static_cast<std::uint16_t>(kFirstFixed + fixed_.size()) |
-                             (isSyllableStart(c) ? kStartsSyllable : 0) |
-                             (kana::endsSyllable(c) ? kEndsSyllable : 0);
+            } else if (single.length > 0 || form != std::u16string_view(&c, 1) || c != code || c == u',') {
+                how_[code] =
+                    static_cast<std::uint16_t>(kFirstFixed + fixed_.size()) |
+                    (isSyllableStart(c) ? kStartsSyllable : 0) | (kana::endsSyllable(c) ? kEndsSyllable : 0) |
+                    (form.starts_with(u',') ? kLeadingComma : 0) | (c == kDoubling ? kDoublingMark : 0);
                 fixed_.push_back(std::move(form));
             }
         }
     }
+
+    static_assert(kFirstFixed < kDoublingMark);
 
     // Whether some small kana after the character makes a two-kana syllable.
     static bool isSyllableStart(char16_t c) {
@@ -146,6 +154,14 @@ bool pauseBefore(std::u16string_view text, std::size_t pos) {
 std::u16string_view repeated(char16_t mark, char16_t before) {
     if (!isKatakana(before)) return {};
     return kana::spell(mark == kRepeatVoiced ? kana::voiced(before) : before, 0).written;
+}
+
+// Whether what was written from `from` on holds a doubling mark or a comma after a comma.
+bool leavesWorkAfter(std::u16string_view out, std::size_t from) {
+    for (std::size_t i = from; i < out.size(); ++i) {
+        if (out[i] == kDoubling || (out[i] == u',' && i > 0 && out[i - 1] == u',')) return true;
+    }
+    return false;
 }
 
 // After the scan: "ッ" takes the first letter of what follows it (before a space, another "ッ" or the end
@@ -190,11 +206,17 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
         return pos + 1 < input.size() ? scanned(input[pos + 1]) : u'\0';
     };
 
+    // Whether the after-pass has anything to do: a doubling mark or a comma after a comma was written.
+    // Copied stretches hold neither: both are written as fixed forms.
+    bool finishNeeded = false;
+    auto notePause = [&] { finishNeeded = finishNeeded || (!out.empty() && out.back() == u','); };
+
     std::size_t pos = 0;
     while (pos < input.size()) {
         if (bothScripts && pauseBefore(input, pos)) {
             flushPlain(pos);
             plainStart = pos;
+            notePause();
             out += u", ";
             lastNonBlank = u',';
         }
@@ -205,7 +227,10 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
         }
         if (how == ScanTable::kDropped) {
             flushPlain(pos);
-            if (!out.ends_with(kUnsayable)) out += kUnsayable;
+            if (!out.ends_with(kUnsayable)) {
+                notePause();
+                out += kUnsayable;
+            }
             // A run of them is one pause; nothing in it is looked at by the rules after it but its last.
             do {
                 lastNonBlank = input[pos++];
@@ -223,6 +248,8 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
             flushPlain(pos);
             for (;;) {
                 // Most forms are a few letters: put one by one, they cost less than a copy call.
+                if (current & ScanTable::kLeadingComma) notePause();
+                finishNeeded = finishNeeded || (current & ScanTable::kDoublingMark);
                 for (const char16_t letter : table.fixedForm(current)) out.push_back(letter);
                 // Only whether it lies above "z" matters, which the table's reading does not change.
                 if (input[pos] != u' ') lastNonBlank = input[pos];
@@ -246,6 +273,7 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
         const char16_t c = scanned(input[pos]);
         std::size_t next = pos + 1;
         flushPlain(pos);
+        const std::size_t written = out.size();
         if (c == kSeparator.front() && input.substr(pos, kSeparator.size()) == kSeparator) {
             next = std::min(input.find_first_not_of(u'=', pos), input.size());
         } else if (isAsciiDigit(c)) {
@@ -264,12 +292,13 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
         } else {
             out += c;  // a lone "=": no rule applies here
         }
+        finishNeeded = finishNeeded || leavesWorkAfter(out, written);
         if (c != u' ') lastNonBlank = c;
         pos = next;
         plainStart = pos;
     }
     flushPlain(input.size());
-    finish(out);
+    if (finishNeeded) finish(out);
     return out;
 }
 
