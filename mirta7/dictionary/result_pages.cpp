@@ -8,8 +8,6 @@
 namespace mirta7 {
 namespace {
 
-constexpr char16_t kLastHeadwordUnit = u'z';
-
 bool isHeadwordSearch(std::u16string_view key) {
     return std::all_of(key.begin(), key.end(), [](char16_t c) { return c <= kLastHeadwordUnit; });
 }

@@ -5,6 +5,11 @@
 #include "mirta7/dictionary/gloss_key.h"
 
 namespace mirta7 {
+namespace {
+
+bool isAboveHeadwordUnits(char16_t c) { return c > kLastHeadwordUnit; }
+
+}  // namespace
 
 WordStore::WordStore(TextTable lines) : entries_(std::move(lines)) {
     std::u16string& text = entries_.buffer();
@@ -31,7 +36,16 @@ WordStore::WordStore(TextTable lines) : entries_(std::move(lines)) {
         // A blank line has no form at all, so the empty search word (key ";;") does not list it.
         if (!line.empty()) headwordKeys_.buffer().append(u";").append(line.substr(0, colon)).append(u";");
         headwordKeys_.close();
-        appendGlossKey(gloss, glossKeys_.buffer());
+        // A gloss search always looks for a character above "z": a key without one can never match it and
+        // is left empty. A gloss without one is not even mapped (its key would hold none), so that a long
+        // Latin-letter gloss never has a second copy made.
+        std::u16string& keys = glossKeys_.buffer();
+        const std::size_t keyStart = keys.size();
+        if (std::any_of(gloss.begin(), gloss.end(), isAboveHeadwordUnits)) {
+            appendGlossKey(gloss, keys);
+            if (std::none_of(keys.begin() + keyStart, keys.end(), isAboveHeadwordUnits))
+                keys.resize(keyStart);
+        }
         glossKeys_.close();
     }
 }

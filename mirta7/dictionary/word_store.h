@@ -8,6 +8,10 @@
 
 namespace mirta7 {
 
+/// The last character of a headword search word: a search word with any character above it searches
+/// the glosses.
+inline constexpr char16_t kLastHeadwordUnit = u'z';
+
 /// The most entries a dictionary may hold; a longer file keeps its first lines.
 inline constexpr std::size_t kMaxEntries = 145001;
 
@@ -57,7 +61,9 @@ class WordStore {
     /// whole as its headword field, so that a line holding only a headword is still found by it; a blank line
     /// has an empty key.
     const TextTable& headwordKeys() const { return headwordKeys_; }
-    /// The glossKey (see getkana) of each entry's text after its first ":", or of the whole entry.
+    /// The glossKey (see getkana) of each entry's text after its first ":", or of the whole entry; empty
+    /// when it holds no character above "z", which every gloss search looks for (so a long Latin-letter
+    /// gloss costs no second copy).
     const TextTable& glossKeys() const { return glossKeys_; }
 
     /// Bytes held, for the memory figures.

@@ -85,6 +85,10 @@ class ScanTable {
     static constexpr std::uint16_t kRewritten = 3;  // read only in tableText's form
     static constexpr std::uint16_t kFirstFixed = 4;
     static constexpr std::uint16_t kStartsSyllable = 0x8000;  // a flag on a fixed form
+    static constexpr std::uint16_t kEndsSyllable = 0x4000;    // a flag on the small kana's fixed forms
+    static constexpr std::uint16_t kLeadingComma = 0x2000;    // the form begins with ","
+    static constexpr std::uint16_t kDoublingMark = 0x1000;    // the form is the doubling mark
+    static constexpr std::uint16_t kFlags = kStartsSyllable | kEndsSyllable | kLeadingComma | kDoublingMark;
 
     static const ScanTable& get() {
         static const ScanTable table;
@@ -92,9 +96,7 @@ class ScanTable {
     }
 
     std::uint16_t how(char16_t c) const { return how_[c]; }
-    std::u16string_view fixedForm(std::uint16_t how) const {
-        return fixed_[(how & ~kStartsSyllable) - kFirstFixed];
-    }
+    std::u16string_view fixedForm(std::uint16_t how) const { return fixed_[(how & ~kFlags) - kFirstFixed]; }
 
   private:
     ScanTable() : how_(0x10000, kCopied) {
@@ -107,19 +109,26 @@ class ScanTable {
                                                     : common::narrow(std::u16string_view(&c, 1));
             // The doubling mark is resolved after the scan.
             const bool sayable = c == kDoubling || std::none_of(form.begin(), form.end(), isAboveTilde);
+            if (c == u',') {
+                form = u",";  // written as a fixed form, so that two of them in a row are noticed
+            }
             if (isHalfWidthKana(c) || !kana::withoutDiacritics(c).empty()) {
                 how_[code] = kRewritten;
             } else if (ruled) {
                 how_[code] = kByRules;
             } else if (!sayable) {
                 how_[code] = kDropped;
-            } else if (single.length > 0 || form != std::u16string_view(&c, 1) || c != code) {
-                how_[code] = static_cast<std::uint16_t>(kFirstFixed + fixed_.size()) |
-                             (isSyllableStart(c) ? kStartsSyllable : 0);
+            } else if (single.length > 0 || form != std::u16string_view(&c, 1) || c != code || c == u',') {
+                how_[code] =
+                    static_cast<std::uint16_t>(kFirstFixed + fixed_.size()) |
+                    (isSyllableStart(c) ? kStartsSyllable : 0) | (kana::endsSyllable(c) ? kEndsSyllable : 0) |
+                    (form.starts_with(u',') ? kLeadingComma : 0) | (c == kDoubling ? kDoublingMark : 0);
                 fixed_.push_back(std::move(form));
             }
         }
     }
+
+    static_assert(kFirstFixed < kDoublingMark);
 
     // Whether some small kana after the character makes a two-kana syllable.
     static bool isSyllableStart(char16_t c) {
@@ -147,12 +156,26 @@ std::u16string_view repeated(char16_t mark, char16_t before) {
     return kana::spell(mark == kRepeatVoiced ? kana::voiced(before) : before, 0).written;
 }
 
+// Whether what was written from `from` on holds a doubling mark or a comma after a comma.
+bool leavesWorkAfter(std::u16string_view out, std::size_t from) {
+    for (std::size_t i = from; i < out.size(); ++i) {
+        if (out[i] == kDoubling || (out[i] == u',' && i > 0 && out[i - 1] == u',')) return true;
+    }
+    return false;
+}
+
 // After the scan: "ッ" takes the first letter of what follows it (before a space, another "ッ" or the end
 // it goes), then commas that stand together become one. Both in one pass, in place: a "ッ" only ever
 // looks to its right, where nothing has been changed yet.
 void finish(std::u16string& text) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Up to the first of them nothing moves: that stretch is only read.
+    std::size_t first = 0;
+    while (first < text.size() && text[first] != kDoubling &&
+           !(text[first] == u',' && first > 0 && text[first - 1] == u',')) {
+        ++first;
+    }
+    std::size_t kept = first;
+    for (std::size_t i = first; i < text.size(); ++i) {
         char16_t c = text[i];
         if (c == kDoubling) {
             const char16_t next = i + 1 < text.size() ? text[i + 1] : u' ';
@@ -176,16 +199,24 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
     char16_t lastNonBlank = 0;
     // Characters copied as they stand go out a stretch at a time.
     std::size_t plainStart = 0;
-    auto flushPlain = [&](std::size_t end) { out += input.substr(plainStart, end - plainStart); };
+    auto flushPlain = [&](std::size_t end) {
+        if (end > plainStart) out.append(input.data() + plainStart, end - plainStart);
+    };
     auto nextScanned = [&](std::size_t pos) {
         return pos + 1 < input.size() ? scanned(input[pos + 1]) : u'\0';
     };
+
+    // Whether the after-pass has anything to do: a doubling mark or a comma after a comma was written.
+    // Copied stretches hold neither: both are written as fixed forms.
+    bool finishNeeded = false;
+    auto notePause = [&] { finishNeeded = finishNeeded || (!out.empty() && out.back() == u','); };
 
     std::size_t pos = 0;
     while (pos < input.size()) {
         if (bothScripts && pauseBefore(input, pos)) {
             flushPlain(pos);
             plainStart = pos;
+            notePause();
             out += u", ";
             lastNonBlank = u',';
         }
@@ -196,17 +227,42 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
         }
         if (how == ScanTable::kDropped) {
             flushPlain(pos);
-            if (!out.ends_with(kUnsayable)) out += kUnsayable;
-            lastNonBlank = input[pos];
-            plainStart = ++pos;
+            if (!out.ends_with(kUnsayable)) {
+                notePause();
+                out += kUnsayable;
+            }
+            // A run of them is one pause; nothing in it is looked at by the rules after it but its last.
+            do {
+                lastNonBlank = input[pos++];
+            } while (pos < input.size() && table.how(input[pos]) == ScanTable::kDropped &&
+                     !(bothScripts && pauseBefore(input, pos)));
+            plainStart = pos;
             continue;
         }
-        if (how >= ScanTable::kFirstFixed &&
-            ((how & ScanTable::kStartsSyllable) == 0 || !kana::endsSyllable(nextScanned(pos)))) {
+        // A stretch of characters of fixed forms goes out in one inner loop: each one's lookup serves
+        // both as the next character of a possible syllable and as the next character to write.
+        std::uint16_t current = how;
+        std::uint16_t nextHow = pos + 1 < input.size() ? table.how(input[pos + 1]) : ScanTable::kCopied;
+        if (current >= ScanTable::kFirstFixed &&
+            !((current & ScanTable::kStartsSyllable) && (nextHow & ScanTable::kEndsSyllable))) {
             flushPlain(pos);
-            out += table.fixedForm(how);
-            if (input[pos] != u' ') lastNonBlank = scanned(input[pos]);
-            plainStart = ++pos;
+            for (;;) {
+                // Most forms are a few letters: put one by one, they cost less than a copy call.
+                if (current & ScanTable::kLeadingComma) notePause();
+                finishNeeded = finishNeeded || (current & ScanTable::kDoublingMark);
+                for (const char16_t letter : table.fixedForm(current)) out.push_back(letter);
+                // Only whether it lies above "z" matters, which the table's reading does not change.
+                if (input[pos] != u' ') lastNonBlank = input[pos];
+                // A Latin-range character may put a pause before the next one: the outer loop decides.
+                if (isLatinRange(input[pos++]) || pos == input.size()) break;
+                current = nextHow;
+                nextHow = pos + 1 < input.size() ? table.how(input[pos + 1]) : ScanTable::kCopied;
+                if (current < ScanTable::kFirstFixed ||
+                    ((current & ScanTable::kStartsSyllable) && (nextHow & ScanTable::kEndsSyllable))) {
+                    break;
+                }
+            }
+            plainStart = pos;
             continue;
         }
         if (how == ScanTable::kRewritten) {
@@ -217,6 +273,7 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
         const char16_t c = scanned(input[pos]);
         std::size_t next = pos + 1;
         flushPlain(pos);
+        const std::size_t written = out.size();
         if (c == kSeparator.front() && input.substr(pos, kSeparator.size()) == kSeparator) {
             next = std::min(input.find_first_not_of(u'=', pos), input.size());
         } else if (isAsciiDigit(c)) {
@@ -235,12 +292,13 @@ std::u16string kanaToEsperanto(std::u16string_view input) {
         } else {
             out += c;  // a lone "=": no rule applies here
         }
+        finishNeeded = finishNeeded || leavesWorkAfter(out, written);
         if (c != u' ') lastNonBlank = c;
         pos = next;
         plainStart = pos;
     }
     flushPlain(input.size());
-    finish(out);
+    if (finishNeeded) finish(out);
     return out;
 }
 

@@ -78,7 +78,9 @@ TEST(Search, EntryWithoutColonCountsWholeAsHeadword) {
 }
 
 TEST(Search, GlossFoundByEitherFormNotInsideBrackets) {
-    const WordStore store = storeOf({"hundo\t【動】犬, いぬ", "kato\tねこ（猫）", "varma\t温かい"});
+    // Latin-letter glosses between them: no gloss search can match those, whatever their neighbours.
+    const WordStore store = storeOf({"hundo\t【動】犬, いぬ", "angla\tCD player", "kato\tねこ（猫）",
+                                     "varma\t温かい", "plena\tＡＢＣ", "disko\tCDプレーヤー"});
     const struct {
         std::u16string typed;
         std::u16string page;
@@ -92,6 +94,8 @@ TEST(Search, GlossFoundByEitherFormNotInsideBrackets) {
         {u"動", u"見つかりません\r\n"},
         {u"*温*", pageOf({u"varma:温かい"})},
         {u"*かい", pageOf({u"varma:温かい"})},
+        {u"CDプレーヤー", pageOf({u"disko:CDプレーヤー"})},
+        {u"*ＣＤプ*", pageOf({u"disko:CDプレーヤー"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(utf8(c.typed));

@@ -100,7 +100,11 @@ TEST_F(ReadingTest, SpeakLineSplitsHeadwordLatinAndJapanese) {
         std::u16string spellWord;
     } cases[] = {
         {"headword with eo, gloss transcribed", u"kato:猫", u"eo", {said(u"kato"), said(u"neko")}, u"kato"},
-        {"caret notation of the headword", u"c^evalo:犬", u"eo", {said(u"cxevalo"), said(u"inu")}, u"c^evalo"},
+        {"caret notation of the headword",
+         u"c^evalo:犬",
+         u"eo",
+         {said(u"cxevalo"), said(u"inu")},
+         u"c^evalo"},
         {"a short Latin run with English, then Japanese",
          u"CD の",
          u"",

@@ -122,6 +122,7 @@ TEST(KanaToEsperanto, NamesOrDropsEveryOtherCharacter) {
          u"mainasu 5"},  // dashes read like "-"
         {u"ア\u2015イ", u"ai"},
         {u"café noël", u"cafe noel"},
+        {u"Việt Nam", u"Viet Nam"},
         {u"ĉu ŝi", u"cxu sxi"},  // Esperanto letters in the x-system
         {u"漢", u", "},
         {u"催淫zai", u", zai"},  // a run of unread kanji is one pause
