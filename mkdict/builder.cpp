@@ -337,6 +337,8 @@ std::vector<BuiltEntry> buildEntries(const SourceData& data, BuildCounts& counts
         if (auto entry = builder.build(word, glosses[word], counts)) built.push_back(std::move(*entry));
     }
     counts.derived = deriveFromSiblings(order, built);
+    counts.derived += deriveFromAffixes(order, built);
+    counts.derived += deriveCompounds(order, built);
     counts.entries += counts.derived;
     if (progress) progress(order.size(), order.size());
     return built;
