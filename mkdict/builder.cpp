@@ -140,8 +140,13 @@ std::string frenchKey(std::string_view text) {
 class Builder {
   public:
     explicit Builder(const SourceData& data) : data_(data) {
+        firstMeaning_.resize(data.edict.size());
         for (std::uint32_t e = 0; e < data.edict.size(); ++e) {
             const auto& entry = data.edict[e];
+            if (!entry.senses.front().glosses.empty()) {
+                auto key = englishKey(entry.senses.front().glosses.front());
+                if (!key.qualified) firstMeaning_[e] = std::move(key.text);
+            }
             for (const auto& form : entry.kanji) byForm_.emplace(form, e);
             for (const auto& form : entry.kana) byForm_.emplace(form, e);
             for (std::uint16_t s = 0; s < entry.senses.size(); ++s) {
@@ -301,16 +306,15 @@ class Builder {
     }
 
     // The Japanese word's own first meaning leads back to the word's first English gloss.
-    static bool translatesBack(const Candidate& c, const std::vector<std::string>& keys) {
+    bool translatesBack(const Candidate& c, const std::vector<std::string>& keys) const {
         if (!c.entry || keys.empty()) return false;
-        const auto& first = c.entry->senses.front().glosses;
-        if (first.empty()) return false;
-        const auto key = englishKey(first.front());
-        return !key.qualified && key.text == keys.front();
+        const auto& meaning = firstMeaning_[static_cast<std::size_t>(c.entry - data_.edict.data())];
+        return !meaning.empty() && meaning == keys.front();
     }
 
     const SourceData& data_;
     std::unordered_map<std::string, std::vector<EdictHit>> byEnglish_;
+    std::vector<std::string> firstMeaning_;  // per EDICT entry: its first gloss unless qualified, as a key
     std::unordered_multimap<std::string, std::uint32_t> byForm_;
     std::unordered_map<std::string, std::vector<std::uint32_t>> byWikdict_;
     std::unordered_map<std::string, std::unordered_set<std::string>> frenchToJapanese_;
