@@ -255,6 +255,10 @@ class Builder {
                                     [](const auto& sense) { return sense.second.size() >= 2; });
             c.french = frenchIt != data_.apertiumFrench.end() && reachedThroughFrench(c, frenchIt->second);
             c.backward = translatesBack(c, keys);
+            // Translating back alone confirms only a word in common use or one that both English–Japanese
+            // dictionaries give: rare words that happen to have the same first English gloss are its misses.
+            if (c.backward && !c.french && !c.inverse && !c.common && !(c.fromEdict && c.fromWikdict))
+                c.backward = false;
             ranked.push_back(&c);
         }
         std::stable_sort(ranked.begin(), ranked.end(),
