@@ -15,9 +15,11 @@ namespace mkdict {
 
 namespace {
 
-// Senses a reader would not expect as the translation of a plain word.
-constexpr std::array<std::string_view, 10> unwantedTags{"arch", "obs", "obsc",  "rare", "sl",
-                                                        "vulg", "X",   "derog", "m-sl", "joc"};
+// Senses a reader would not expect as the translation of a plain word: old, rare, vulgar, slang,
+// colloquial or children's words, and dialects.
+constexpr std::array<std::string_view, 22> unwantedTags{
+    "arch", "obs", "obsc", "rare", "sl",  "vulg", "X",   "derog", "m-sl", "joc", "col",
+    "chn",  "ksb", "kyb",  "osb",  "hob", "thb",  "tsb", "kyu",   "rkb",  "nab", "tsug"};
 
 bool hasTag(const std::vector<std::string>& tags, std::string_view tag) {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
@@ -90,6 +92,8 @@ bool wikdictFits(EoClass eo, const std::string& pos) {
     return false;
 }
 
+constexpr int wikdictSense = 1 << 16;  // WikDict's translations counted as one meaning of their own
+
 struct EdictHit {
     std::uint32_t entry;
     std::uint16_t sense;
@@ -99,9 +103,10 @@ struct EdictHit {
 struct Candidate {
     std::string form;
     const EdictEntry* entry = nullptr;
-    std::set<std::string> via;  // English glosses of the Esperanto word that lead here
-    int position = 99;          // the earliest of them in the word's gloss list
-    int sense = 99;             // the earliest EDICT sense reached
+    std::set<std::string> via;                      // English glosses of the Esperanto word that lead here
+    std::map<int, std::set<std::string>> viaSense;  // … by EDICT sense (WikDict as one more sense)
+    int position = 99;                              // the earliest of them in the word's gloss list
+    int sense = 99;                                 // the earliest EDICT sense reached
     bool common = false;
     bool qualifiedOnly = true;
     bool relaxed = true;
@@ -113,9 +118,11 @@ struct Candidate {
 
     int confirmations() const { return int(inverse) + int(french) + int(backward); }
     int score() const {
-        return 1000 * confirmations() + 60 * std::min<int>(static_cast<int>(via.size()), 4) +
-               (common ? 40 : 0) + std::max(0, 30 - 5 * position) + (sense == 0 ? 15 : 0) +
-               (fromEdict && fromWikdict ? 20 : 0) - (qualifiedOnly ? 25 : 0) - (relaxed ? 40 : 0);
+        // The French route is the surest of the three, translating back the weakest.
+        return 1000 * confirmations() + (french ? 300 : 0) + (inverse ? 150 : 0) +
+               60 * std::min<int>(static_cast<int>(via.size()), 4) + (common ? 40 : 0) +
+               std::max(0, 30 - 5 * position) + (sense == 0 ? 15 : 0) + (fromEdict && fromWikdict ? 20 : 0) -
+               (qualifiedOnly ? 25 : 0) - (relaxed ? 40 : 0);
     }
 };
 
@@ -140,8 +147,13 @@ std::string frenchKey(std::string_view text) {
 class Builder {
   public:
     explicit Builder(const SourceData& data) : data_(data) {
+        firstMeaning_.resize(data.edict.size());
         for (std::uint32_t e = 0; e < data.edict.size(); ++e) {
             const auto& entry = data.edict[e];
+            if (!entry.senses.front().glosses.empty()) {
+                auto key = englishKey(entry.senses.front().glosses.front());
+                if (!key.qualified) firstMeaning_[e] = std::move(key.text);
+            }
             for (const auto& form : entry.kanji) byForm_.emplace(form, e);
             for (const auto& form : entry.kana) byForm_.emplace(form, e);
             for (std::uint16_t s = 0; s < entry.senses.size(); ++s) {
@@ -197,6 +209,7 @@ class Builder {
                     c.relaxed = c.relaxed && form->relaxed;
                     c.entry = &entry;
                     c.via.insert(keys[k]);
+                    c.viaSense[hit.sense].insert(keys[k]);
                     c.position = std::min(c.position, static_cast<int>(k));
                     c.sense = std::min(c.sense, static_cast<int>(hit.sense));
                     c.common = c.common || entry.common;
@@ -222,6 +235,7 @@ class Builder {
                         c.relaxed = c.relaxed && form.relaxed;
                         if (!c.entry) c.entry = entry;
                         c.via.insert(keys[k]);
+                        c.viaSense[wikdictSense].insert(keys[k]);
                         c.position = std::min(c.position, static_cast<int>(k));
                         c.qualifiedOnly = false;
                         c.fromWikdict = true;
@@ -236,9 +250,15 @@ class Builder {
         const auto frenchIt = data_.apertiumFrench.find(word);
         std::vector<Candidate*> ranked;
         for (auto& [form, c] : candidates) {
-            c.inverse = c.via.size() >= 2;
+            // Two glosses of one meaning: glosses reaching different senses are a coincidence of English.
+            c.inverse = std::any_of(c.viaSense.begin(), c.viaSense.end(),
+                                    [](const auto& sense) { return sense.second.size() >= 2; });
             c.french = frenchIt != data_.apertiumFrench.end() && reachedThroughFrench(c, frenchIt->second);
             c.backward = translatesBack(c, keys);
+            // Translating back alone confirms only a word in common use or one that both English–Japanese
+            // dictionaries give: rare words that happen to have the same first English gloss are its misses.
+            if (c.backward && !c.french && !c.inverse && !c.common && !(c.fromEdict && c.fromWikdict))
+                c.backward = false;
             ranked.push_back(&c);
         }
         std::stable_sort(ranked.begin(), ranked.end(),
@@ -301,16 +321,15 @@ class Builder {
     }
 
     // The Japanese word's own first meaning leads back to the word's first English gloss.
-    static bool translatesBack(const Candidate& c, const std::vector<std::string>& keys) {
+    bool translatesBack(const Candidate& c, const std::vector<std::string>& keys) const {
         if (!c.entry || keys.empty()) return false;
-        const auto& first = c.entry->senses.front().glosses;
-        if (first.empty()) return false;
-        const auto key = englishKey(first.front());
-        return !key.qualified && key.text == keys.front();
+        const auto& meaning = firstMeaning_[static_cast<std::size_t>(c.entry - data_.edict.data())];
+        return !meaning.empty() && meaning == keys.front();
     }
 
     const SourceData& data_;
     std::unordered_map<std::string, std::vector<EdictHit>> byEnglish_;
+    std::vector<std::string> firstMeaning_;  // per EDICT entry: its first gloss unless qualified, as a key
     std::unordered_multimap<std::string, std::uint32_t> byForm_;
     std::unordered_map<std::string, std::vector<std::uint32_t>> byWikdict_;
     std::unordered_map<std::string, std::unordered_set<std::string>> frenchToJapanese_;
@@ -337,6 +356,8 @@ std::vector<BuiltEntry> buildEntries(const SourceData& data, BuildCounts& counts
         if (auto entry = builder.build(word, glosses[word], counts)) built.push_back(std::move(*entry));
     }
     counts.derived = deriveFromSiblings(order, built);
+    counts.derived += deriveFromAffixes(order, built);
+    counts.derived += deriveCompounds(order, built);
     counts.entries += counts.derived;
     if (progress) progress(order.size(), order.size());
     return built;

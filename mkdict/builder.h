@@ -41,7 +41,7 @@ struct BuildCounts {
     std::size_t byInverse = 0;   // first gloss confirmed by two English glosses
     std::size_t byFrench = 0;    // … by the French route
     std::size_t byBackward = 0;  // … by translating back
-    std::size_t derived = 0;     // glossed from a word of the same root with another ending
+    std::size_t derived = 0;     // glossed from words of the same root (another ending, an affix, a compound)
 };
 
 /// Builds one entry per Esperanto word that reaches a Japanese word of a fitting part of speech.

@@ -20,4 +20,17 @@ std::string glossForEnding(const std::string& siblingGloss, char sourceEnding, c
 /// Returns how many were added.
 std::size_t deriveFromSiblings(const std::vector<std::string>& words, std::vector<BuiltEntry>& built);
 
+/// The gloss of a word made with a common affix from a base word's first gloss ("女性の" + アフリカ人 for
+/// afrikanino from afrikano), or "" when the affix rule cannot make a natural form of it.
+/// affix is the rule's affix as written in the table ("in", "sen"), baseEnding the base word's ending.
+std::string glossForAffix(std::string_view affix, char baseEnding, const std::string& baseGloss);
+
+/// Adds an unconfirmed entry for each word among words that has none yet, is its base word with a common
+/// affix, and whose base word has a built entry. Returns how many were added.
+std::size_t deriveFromAffixes(const std::vector<std::string>& words, std::vector<BuiltEntry>& built);
+
+/// Adds an unconfirmed entry for each noun among words that has none yet and is two words put together
+/// (abonprezo = abono + prezo) both of which have built noun entries: "購読の価格". Returns how many.
+std::size_t deriveCompounds(const std::vector<std::string>& words, std::vector<BuiltEntry>& built);
+
 }  // namespace mkdict

@@ -40,7 +40,10 @@ bool takeLeadingGroup(std::string_view& gloss, std::vector<std::string>& tags, b
     if (std::all_of(inner.begin(), inner.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         newSense = true;
     } else {
-        for (auto& tag : splitOutsideBrackets(inner, ",")) tags.push_back(std::move(tag));
+        for (auto& tag : splitOutsideBrackets(inner, ",")) {
+            if (tag.ends_with(":")) tag.pop_back();  // dialects are written "(ksb:)"
+            tags.push_back(std::move(tag));
+        }
     }
     gloss = trim(gloss.substr(close + 1));
     return true;

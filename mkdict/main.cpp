@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         " Esperanto words; " + std::to_string(counts.confirmed) + " confirmed (inverse consultation " +
         std::to_string(counts.byInverse) + ", French route " + std::to_string(counts.byFrench) +
         ", back-translation " + std::to_string(counts.byBackward) + "); " + std::to_string(counts.derived) +
-        " from a word of the same root");
+        " from a word of the same root (another ending, a common affix, a compound)");
 
     mkdict::AssembleCounts assembled;
     const auto lines = mkdict::assemble(core, sample, built, assembled);

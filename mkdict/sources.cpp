@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <unordered_set>
 
 #include "mkdict/apertium.h"
@@ -46,29 +47,44 @@ std::vector<std::string_view> englishTagsFor(EoClass eo) {
 // French words are asked with every word class they may have; the dictionary answers for the right one.
 constexpr std::array<std::string_view, 6> frenchTags{"<n><m>", "<n><f>", "<adj>", "<vblex>", "<adv>", "<pr>"};
 
-bool lookUpEnglish(const std::string& ltProc, const std::string& bin, SourceData& data, std::string& error) {
+using LemmaMap = std::unordered_map<std::string, std::vector<std::string>>;
+
+// Both lookups run beside the reading of the other sources: each only reads what it is given.
+struct Lookup {
+    bool ok = false;
+    std::string error;
+    LemmaMap lemmas;
+};
+
+Lookup lookUpEnglish(const std::string& ltProc, const std::string& bin,
+                     const std::vector<EspdicEntry>& espdic) {
+    Lookup result;
     std::vector<ApertiumQuery> queries;
     std::unordered_set<std::string> asked;
-    for (const auto& entry : data.espdic) {
+    for (const auto& entry : espdic) {
         if (!isApertiumLemma(entry.word) || entry.word.find(' ') != std::string::npos) continue;
         if (!asked.insert(entry.word).second) continue;
         for (const auto tags : englishTagsFor(classOfEnding(entry.word)))
             queries.push_back({entry.word, std::string(tags)});
     }
     std::vector<std::vector<std::string>> answers;
-    if (!lookUpBilingual(ltProc, bin, queries, answers, error)) return false;
+    if (!lookUpBilingual(ltProc, bin, queries, answers, result.error)) return result;
     for (std::size_t i = 0; i < queries.size(); ++i) {
-        auto& list = data.apertiumEnglish[queries[i].lemma];
+        auto& list = result.lemmas[queries[i].lemma];
         for (auto& lemma : answers[i]) list.push_back(std::move(lemma));
     }
-    std::erase_if(data.apertiumEnglish, [](const auto& kv) { return kv.second.empty(); });
-    return true;
+    std::erase_if(result.lemmas, [](const auto& kv) { return kv.second.empty(); });
+    result.ok = true;
+    return result;
 }
 
-bool lookUpFrench(const std::string& ltProc, const std::string& bin, SourceData& data, std::string& error) {
+Lookup lookUpFrench(const std::string& ltProc, const std::string& bin,
+                    const std::vector<WikdictEntry>& frenchJapanese,
+                    const std::vector<JmdictFrenchEntry>& japaneseFrench) {
+    Lookup result;
     std::unordered_set<std::string> french;
-    for (const auto& entry : data.frenchJapanese) french.insert(entry.headword);
-    for (const auto& entry : data.japaneseFrench) {
+    for (const auto& entry : frenchJapanese) french.insert(entry.headword);
+    for (const auto& entry : japaneseFrench) {
         for (const auto& word : entry.french) {
             const auto key = englishKey(word).text;  // lower case, remarks out
             if (key.find(' ') == std::string::npos) french.insert(key);
@@ -80,15 +96,16 @@ bool lookUpFrench(const std::string& ltProc, const std::string& bin, SourceData&
         for (const auto tags : frenchTags) queries.push_back({word, std::string(tags)});
     }
     std::vector<std::vector<std::string>> answers;
-    if (!lookUpBilingual(ltProc, bin, queries, answers, error)) return false;
+    if (!lookUpBilingual(ltProc, bin, queries, answers, result.error)) return result;
     for (std::size_t i = 0; i < queries.size(); ++i) {
         for (const auto& esperanto : answers[i]) {
-            auto& list = data.apertiumFrench[esperanto];
+            auto& list = result.lemmas[esperanto];
             if (std::find(list.begin(), list.end(), queries[i].lemma) == list.end())
                 list.push_back(queries[i].lemma);
         }
     }
-    return true;
+    result.ok = true;
+    return result;
 }
 
 bool programOnPath(const std::string& program) {
@@ -127,6 +144,23 @@ bool loadSources(const std::string& root, const std::string& ltProc, SourceData&
     if (!readFreedict(root, espdicIndex, espdicBody, articles, error)) return false;
     data.espdic = parseEspdic(articles);
     progress("ESPDIC (Esperanto-English): " + std::to_string(data.espdic.size()) + " articles");
+    const auto englishBin = pathOf(root, apertiumEoEn);
+    auto english =
+        std::async(std::launch::async, [&] { return lookUpEnglish(ltProc, englishBin, data.espdic); });
+
+    articles.clear();
+    if (!readFreedict(root, fraJpnIndex, fraJpnBody, articles, error)) return false;
+    data.frenchJapanese = parseWikdict(articles);
+    progress("WikDict French-Japanese: " + std::to_string(data.frenchJapanese.size()) + " articles");
+
+    articles.clear();
+    if (!readFreedict(root, jpnFraIndex, jpnFraBody, articles, error)) return false;
+    data.japaneseFrench = parseJmdictFrench(articles);
+    progress("JMdict Japanese-French: " + std::to_string(data.japaneseFrench.size()) + " entries");
+    const auto frenchBin = pathOf(root, apertiumFrEo);
+    auto french = std::async(std::launch::async, [&] {
+        return lookUpFrench(ltProc, frenchBin, data.frenchJapanese, data.japaneseFrench);
+    });
 
     if (!readEdict(pathOf(root, edictFile), data.edict, error)) {
         error += " (package " + std::string(edictFile.package) + ")";
@@ -139,26 +173,20 @@ bool loadSources(const std::string& root, const std::string& ltProc, SourceData&
     data.englishJapanese = parseWikdict(articles);
     progress("WikDict English-Japanese: " + std::to_string(data.englishJapanese.size()) + " articles");
 
-    articles.clear();
-    if (!readFreedict(root, fraJpnIndex, fraJpnBody, articles, error)) return false;
-    data.frenchJapanese = parseWikdict(articles);
-    progress("WikDict French-Japanese: " + std::to_string(data.frenchJapanese.size()) + " articles");
-
-    articles.clear();
-    if (!readFreedict(root, jpnFraIndex, jpnFraBody, articles, error)) return false;
-    data.japaneseFrench = parseJmdictFrench(articles);
-    progress("JMdict Japanese-French: " + std::to_string(data.japaneseFrench.size()) + " entries");
-
-    if (!lookUpEnglish(ltProc, pathOf(root, apertiumEoEn), data, error)) {
-        error += " (package " + std::string(apertiumEoEn.package) + ")";
+    auto englishLemmas = english.get();
+    if (!englishLemmas.ok) {
+        error = englishLemmas.error + " (package " + std::string(apertiumEoEn.package) + ")";
         return false;
     }
+    data.apertiumEnglish = std::move(englishLemmas.lemmas);
     progress("Apertium Esperanto-English: " + std::to_string(data.apertiumEnglish.size()) +
              " words translated");
-    if (!lookUpFrench(ltProc, pathOf(root, apertiumFrEo), data, error)) {
-        error += " (package " + std::string(apertiumFrEo.package) + ")";
+    auto frenchLemmas = french.get();
+    if (!frenchLemmas.ok) {
+        error = frenchLemmas.error + " (package " + std::string(apertiumFrEo.package) + ")";
         return false;
     }
+    data.apertiumFrench = std::move(frenchLemmas.lemmas);
     progress("Apertium French-Esperanto: " + std::to_string(data.apertiumFrench.size()) +
              " Esperanto words reached");
     return true;

@@ -203,6 +203,7 @@ TEST_F(BuildFixture, GlossesFollowTheConfirmationsFormsAndPrecedence) {
         {"c^evalo", "馬", "caret headword"},
         {"s^tono", "石", "two English glosses and the French route; 岩 has only one"},
         {"pas^o", "《英語経由・未確認》 歩み", "one route, not its first meaning: marked"},
+        {"s^irmado", "《英語経由・未確認》 ドッジング", "translated back, but a rare word only one dictionary has"},
         {"rapida", "《英語経由・未確認》 速い", "reached only through Apertium's English"},
         {"blua", "《英語経由・未確認》 青い", "WikDict alone, adjective"},
         {"trankvile", "《英語経由・未確認》 静かに", "from trankvila, as an adverb"},
@@ -229,7 +230,7 @@ TEST_F(BuildFixture, GlossesFollowTheConfirmationsFormsAndPrecedence) {
                                "WikDict", "CC BY-SA", "Apertium", "GNU General Public License"}) {
         EXPECT_NE(credits.find(credit), std::string::npos) << credit;
     }
-    EXPECT_NE(r.err.find("ESPDIC (Esperanto-English): 16 articles"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ESPDIC (Esperanto-English): 17 articles"), std::string::npos) << r.err;
 }
 
 TEST_F(BuildFixture, TheBuiltFileLoadsAndIsSearched) {

@@ -135,5 +135,52 @@ TEST(Derive, FormsForAnotherEnding) {
     EXPECT_EQ(firstGloss(std::string(unconfirmedMark) + " 家, 住宅"), "家");
 }
 
+TEST(Derive, FormsForACommonAffix) {
+    const struct {
+        const char* affix;
+        char base;
+        const char* gloss;
+        const char* expected;
+    } cases[] = {{"in", 'o', "アフリカ人", "女性のアフリカ人"},
+                 {"ej", 'i', "眠る", "眠る所"},
+                 {"ad", 'i', "勉強する", "勉強"},
+                 {"ec", 'a', "静かな", "静かさ"},
+                 {"ig", 'a', "速い", "速くする"},
+                 {"ne", 'a', "静かな", "静かでない"},
+                 {"sen", 'o', "魂", "魂のない"},
+                 {"ej", 'i', "家", ""},
+                 {"in", 'o', "食べる", ""},
+                 {"ig", 'a', "木製の", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.affix) + " " + c.gloss);
+        EXPECT_EQ(glossForAffix(c.affix, c.base, c.gloss), c.expected);
+    }
+}
+
+TEST(Derive, EntriesFromSiblingsAffixesAndCompounds) {
+    const std::string mark(unconfirmedMark);
+    std::vector<BuiltEntry> built{{"trankvila", "静かな", true},
+                                  {"afrikano", "アフリカ人", true},
+                                  {"abono", "購読", true},
+                                  {"prezo", "価格, 値段", true},
+                                  {"kuri", "走る", true}};
+    const std::vector<std::string> words{"trankvile", "afrikanino", "abonprezo",
+                                         "kurado",    "prezo",      "xyzprezo"};
+    EXPECT_EQ(deriveFromSiblings(words, built), 1u);
+    EXPECT_EQ(deriveFromAffixes(words, built), 2u);
+    EXPECT_EQ(deriveCompounds(words, built), 1u);
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"trankvile", mark + " 静かに"},
+        {"afrikanino", mark + " 女性のアフリカ人"},
+        {"kurado", mark + " 走ること"},
+        {"abonprezo", mark + " 購読の価格"}};
+    ASSERT_EQ(built.size(), 5 + expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(built[5 + i].word, expected[i].first);
+        EXPECT_EQ(built[5 + i].gloss, expected[i].second);
+        EXPECT_FALSE(built[5 + i].confirmed);
+    }
+}
+
 }  // namespace
 }  // namespace mkdict
