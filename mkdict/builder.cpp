@@ -110,6 +110,7 @@ struct Candidate {
     bool common = false;
     bool qualifiedOnly = true;
     bool relaxed = true;
+    bool wrongVoice = false;  // a transitive verb for an intransitive Esperanto one, or the other way
     bool fromEdict = false;
     bool fromWikdict = false;
     bool inverse = false;
@@ -122,7 +123,7 @@ struct Candidate {
         return 1000 * confirmations() + (french ? 300 : 0) + (inverse ? 150 : 0) +
                60 * std::min<int>(static_cast<int>(via.size()), 4) + (common ? 40 : 0) +
                std::max(0, 30 - 5 * position) + (sense == 0 ? 15 : 0) + (fromEdict && fromWikdict ? 20 : 0) -
-               (qualifiedOnly ? 25 : 0) - (relaxed ? 40 : 0);
+               (qualifiedOnly ? 25 : 0) - (relaxed ? 40 : 0) - (wrongVoice ? 400 : 0);
     }
 };
 
@@ -147,6 +148,7 @@ std::string frenchKey(std::string_view text) {
 class Builder {
   public:
     explicit Builder(const SourceData& data) : data_(data) {
+        for (const auto& entry : data.espdic) esperantoWords_.insert(entry.word);
         firstMeaning_.resize(data.edict.size());
         for (std::uint32_t e = 0; e < data.edict.size(); ++e) {
             const auto& entry = data.edict[e];
@@ -184,6 +186,7 @@ class Builder {
     std::optional<BuiltEntry> build(const std::string& word, const std::vector<std::string>& english,
                                     BuildCounts& counts) const {
         const EoClass eo = classOfEnding(word);
+        const Voice voice = eo == EoClass::Verb ? voiceOf(word) : Voice::Unknown;
         std::vector<std::string> keys;
         for (const auto& gloss : english) {
             auto key = englishKey(gloss).text;
@@ -215,6 +218,10 @@ class Builder {
                     c.common = c.common || entry.common;
                     c.qualifiedOnly = c.qualifiedOnly && hit.qualified;
                     c.fromEdict = true;
+                    const auto& tags = entry.senses[hit.sense].tags;
+                    if ((voice == Voice::Transitive && hasTag(tags, "vi") && !hasTag(tags, "vt")) ||
+                        (voice == Voice::Intransitive && hasTag(tags, "vt") && !hasTag(tags, "vi")))
+                        c.wrongVoice = true;
                 }
             }
             if (const auto it = byWikdict_.find(key); it != byWikdict_.end()) {
@@ -259,6 +266,8 @@ class Builder {
             // dictionaries give: rare words that happen to have the same first English gloss are its misses.
             if (c.backward && !c.french && !c.inverse && !c.common && !(c.fromEdict && c.fromWikdict))
                 c.backward = false;
+            // A verb of the wrong voice (始まる for komenci) is kept, but never as confirmed.
+            if (c.wrongVoice) c.inverse = c.french = c.backward = false;
             ranked.push_back(&c);
         }
         std::stable_sort(ranked.begin(), ranked.end(),
@@ -292,6 +301,21 @@ class Builder {
     }
 
   private:
+    enum class Voice { Unknown, Transitive, Intransitive };
+
+    // Esperanto marks it: -iĝi is intransitive, -igi transitive; a root that also takes -iĝi is transitive
+    // in its plain verb (komenci, komenciĝi), one that takes -igi intransitive (daŭri, daŭrigi); one that
+    // takes both tells nothing.
+    Voice voiceOf(const std::string& verb) const {
+        if (verb.ends_with("iĝi")) return Voice::Intransitive;
+        if (verb.ends_with("igi")) return Voice::Transitive;
+        const auto root = verb.substr(0, verb.size() - 1);
+        const bool takesIgxi = esperantoWords_.count(root + "iĝi") > 0;
+        const bool takesIgi = esperantoWords_.count(root + "igi") > 0;
+        if (takesIgxi == takesIgi) return Voice::Unknown;  // sidi: both sidiĝi and sidigi
+        return takesIgxi ? Voice::Transitive : Voice::Intransitive;
+    }
+
     // The gloss as the English side knows it: a plural neither has is looked up in the singular.
     std::string knownForm(const std::string& key) const {
         if (byEnglish_.count(key) || byWikdict_.count(key) || key.size() < 4 || key.back() != 's') return key;
@@ -329,7 +353,9 @@ class Builder {
 
     const SourceData& data_;
     std::unordered_map<std::string, std::vector<EdictHit>> byEnglish_;
-    std::vector<std::string> firstMeaning_;  // per EDICT entry: its first gloss unless qualified, as a key
+    std::vector<std::string> firstMeaning_;
+    std::unordered_set<std::string>
+        esperantoWords_;  // per EDICT entry: its first gloss unless qualified, as a key
     std::unordered_multimap<std::string, std::uint32_t> byForm_;
     std::unordered_map<std::string, std::vector<std::uint32_t>> byWikdict_;
     std::unordered_map<std::string, std::unordered_set<std::string>> frenchToJapanese_;

@@ -197,13 +197,16 @@ TEST_F(BuildFixture, GlossesFollowTheConfirmationsFormsAndPrecedence) {
          "translated back: 木's first meaning is tree; ツリー (only a qualified tree) is not confirmed"},
         {"iri", "行く", "translated back; 碁 (go, a noun) fails the verb ending"},
         {"studi", "学ぶ, 勉強する", "学ぶ by two English glosses; 勉強 is a verbal noun, given with する"},
+        {"komenci", "始める", "komenciĝi exists, so komenci is transitive: 始まる is never confirmed for it"},
+        {"komencig^i", "始まる", "-iĝi is intransitive"},
         {"trankvila", "静かな", "two English glosses; an adjectival noun, given with な"},
         {"ligna", "木製の", "an adjective in の"},
         {"hundo", "犬", "the French route alone: chien"},
         {"c^evalo", "馬", "caret headword"},
         {"s^tono", "石", "two English glosses and the French route; 岩 has only one"},
         {"pas^o", "《英語経由・未確認》 歩み", "one route, not its first meaning: marked"},
-        {"s^irmado", "《英語経由・未確認》 ドッジング", "translated back, but a rare word only one dictionary has"},
+        {"s^irmado", "《英語経由・未確認》 ドッジング",
+         "translated back, but a rare word only one dictionary has"},
         {"rapida", "《英語経由・未確認》 速い", "reached only through Apertium's English"},
         {"blua", "《英語経由・未確認》 青い", "WikDict alone, adjective"},
         {"trankvile", "《英語経由・未確認》 静かに", "from trankvila, as an adverb"},
@@ -230,7 +233,7 @@ TEST_F(BuildFixture, GlossesFollowTheConfirmationsFormsAndPrecedence) {
                                "WikDict", "CC BY-SA", "Apertium", "GNU General Public License"}) {
         EXPECT_NE(credits.find(credit), std::string::npos) << credit;
     }
-    EXPECT_NE(r.err.find("ESPDIC (Esperanto-English): 17 articles"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("ESPDIC (Esperanto-English): 19 articles"), std::string::npos) << r.err;
 }
 
 TEST_F(BuildFixture, TheBuiltFileLoadsAndIsSearched) {
