@@ -62,7 +62,7 @@ void speakTextThrough(benchmark::State& bench) {
     Runner runner;
     SpeechState state = fakeEngineState();
     Speaker speaker(runner, state);
-    for (auto _ : bench) speaker.speakText(kLine, u"eo");
+    for (auto _ : bench) speaker.speakText(kLine, {u"eo"});
 }
 void BM_SpeakTextSpawnRunner(benchmark::State& bench) { speakTextThrough<SpawnProcessRunner>(bench); }
 BENCHMARK(BM_SpeakTextSpawnRunner)->Unit(benchmark::kMillisecond);
@@ -83,7 +83,7 @@ void BM_StopToSilenceQtRunner(benchmark::State& bench) {
             state.stopFlag = kStopped;
             runner.stopSpeech();
         });
-        speaker.speakText(u"longa frazo", u"eo");
+        speaker.speakText(u"longa frazo", {u"eo"});
         bench.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     }
 }

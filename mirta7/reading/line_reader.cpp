@@ -31,9 +31,9 @@ struct Replacement {
 // What the transcription should see as ordinary spacing and brackets.
 constexpr Replacement kWideToNarrow[] = {{u'\u3000', u' '}, {u'（', u'('}, {u'）', u')'}};
 
-bool isEsperanto(std::u16string_view voice) { return voice.starts_with(kEsperantoVoice); }
+bool isEsperanto(const Voice& voice) { return voice.name.starts_with(kEsperantoVoice.name); }
 
-std::u16string_view latinVoice(std::size_t runLength) {
+const Voice& latinVoice(std::size_t runLength) {
     return runLength < kShortLatinRun ? kEnglishVoice : kEsperantoVoice;
 }
 
@@ -107,23 +107,23 @@ void ReadingController::speakSelectedLine(std::u16string_view line, bool headwor
     if (!rest.empty()) speakGloss(rest, kEsperantoVoice);
 }
 
-void ReadingController::speakLine(std::u16string_view text, std::u16string_view voice) {
+void ReadingController::speakLine(std::u16string_view text, const Voice& voice) {
     const auto colon = text.find(u':');
     if (colon == std::u16string_view::npos || !canBeHeadword(text.substr(0, colon))) {
         return speakGloss(text, voice);
     }
     // Copies: the callers' texts may change during the wait below.
     const std::u16string line(text);
-    const std::u16string voiceCopy(voice);
+    const Voice voiceCopy = voice;
     const std::u16string headword = line.substr(0, colon);
     speaker_.state().spellWord = headword;
     speaker_.speakText(headword, kEsperantoVoice);
     speakGloss(std::u16string_view(line).substr(colon + 1), voiceCopy);
 }
 
-void ReadingController::speakGloss(std::u16string_view text, std::u16string_view voiceArg) {
+void ReadingController::speakGloss(std::u16string_view text, const Voice& voiceArg) {
     // A copy: the caller's voice may change during the waits below.
-    const std::u16string voice(voiceArg);
+    const Voice voice = voiceArg;
     const std::u16string t = expandLabels(text, labelTable_);
     if (textKind(t) == kLatinText) {
         speaker_.speakMixed(t, voice);

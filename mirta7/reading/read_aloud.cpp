@@ -37,11 +37,11 @@ void ReadingController::readAloud() {
     view_.focus();
 }
 
-void ReadingController::readMixedText(std::u16string& voice) { readLoop(ReadingLoop::Mixed, voice); }
+void ReadingController::readMixedText(Voice& voice) { readLoop(ReadingLoop::Mixed, voice); }
 
-void ReadingController::readPlainText(std::u16string& voice) { readLoop(ReadingLoop::Plain, voice); }
+void ReadingController::readPlainText(Voice& voice) { readLoop(ReadingLoop::Plain, voice); }
 
-void ReadingController::readLoop(ReadingLoop loop, std::u16string& voice) {
+void ReadingController::readLoop(ReadingLoop loop, Voice& voice) {
     if (state_.readingBusy) return;
     const BusyFlag busy(state_.readingBusy);
     SpeechState& speech = speaker_.state();
@@ -49,7 +49,7 @@ void ReadingController::readLoop(ReadingLoop loop, std::u16string& voice) {
 
     int p = view_.selectionStart();
     if (loop == ReadingLoop::Plain && p == 0) {
-        speech.markupMode = 0;
+        speech.markupMode.clear();
         clearVoiceAliases(state_.voiceAliases);
     }
     view_.setCaret(p < static_cast<int>(view_.text().size()) ? p : 0);
@@ -63,7 +63,7 @@ void ReadingController::readLoop(ReadingLoop loop, std::u16string& voice) {
         view_.focus();
         if (loop == ReadingLoop::Mixed) {
             // A copy: the voice must outlive the waits of this utterance.
-            const std::u16string lineVoice = voice;
+            const Voice lineVoice = voice;
             speakLine(utterance, lineVoice);
         } else {
             speakMarkup(utterance, voice);

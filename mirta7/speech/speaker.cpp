@@ -6,7 +6,6 @@
 namespace mirta7 {
 namespace {
 
-constexpr std::u16string_view kLowerPitchMarker = u" -p 30";
 constexpr std::u16string_view kGreeting = u"bonvenon ";
 
 }  // namespace
@@ -27,29 +26,31 @@ ProcessOutcome Speaker::start(const Utterance& utterance, bool wait) {
     return runner_.startDetached(command);
 }
 
-bool Speaker::speakText(std::u16string_view text, std::u16string_view voice) {
+bool Speaker::speakText(std::u16string_view text, const Voice& voice) {
     const std::optional<Utterance> utterance = buildSpokenUtterance(text, voice, state_);
     if (!utterance) return false;
     return start(*utterance, true).started;
 }
 
-void Speaker::speakMixed(std::u16string_view text, std::u16string_view voice) {
-    const std::u16string lowered = std::u16string(voice) + std::u16string(kLowerPitchMarker);
+void Speaker::speakMixed(std::u16string_view text, const Voice& voiceArg) {
+    // A copy: the caller's voice may change during the waits below.
+    const Voice voice = voiceArg;
+    const Voice lowered = voice.lowered();
     for (const MixedPiece& piece : mixedPieces(spaceOutMixed(text))) {
         if (!piece.bracketed) {
             speakText(piece.text, voice);
             continue;
         }
-        state_.markupMode = 1;
+        state_.markupMode.bracketOpen = true;
         speakText(piece.text, lowered);
         // An unclosed bracket leaves the markup mode on.
-        if (piece.closed) state_.markupMode = 0;
+        if (piece.closed) state_.markupMode.clear();
     }
 }
 
 void Speaker::spellOut(std::u16string_view word) { speakText(spellText(word), kEnglishVoice); }
 
-void Speaker::sayFixed(std::u16string_view phrase, std::u16string_view voice) {
+void Speaker::sayFixed(std::u16string_view phrase, const Voice& voice) {
     start(buildFixedUtterance(phrase, voice, state_), false);
 }
 

@@ -8,6 +8,17 @@ namespace mirta7 {
 /// Value of stopFlag once the user has stopped reading.
 inline constexpr int kStopped = 9;
 
+/// What markupMode stands for: a "#MLTAP#" block is being read, or a bracket stands open. Either one
+/// sends the plain loop's utterances through the markup branch; closing a bracket ends both.
+struct MarkupMode {
+    bool voiceMarkup = false;  ///< a "#MLTAP#" header was read in this plain reading
+    bool bracketOpen = false;  ///< a bracket opened by speakMixed() or speakBracketed() is not closed yet
+
+    bool on() const { return voiceMarkup || bracketOpen; }
+    void clear() { voiceMarkup = bracketOpen = false; }
+    bool operator==(const MarkupMode&) const = default;
+};
+
 struct SpeechState {
     /// Full path of the speech engine; empty until locateSpeech() has run.
     std::string espeakPath;
@@ -19,9 +30,8 @@ struct SpeechState {
     std::u16string speechPitch = u"50";
     /// 0: reading may go on; kStopped (9): the user has stopped reading. No other value occurs.
     int stopFlag = 0;
-    /// 1 while speakMixed() is inside a passage in round brackets, else 0. Shared with the reading
-    /// controller's voice markup, which sets and reads it as well.
-    int markupMode = 0;
+    /// markupMode: shared by speakMixed() and the reading controller's voice markup.
+    MarkupMode markupMode;
     /// The headword spoken last; the spell button spells it. Set by the line reader, emptied by a search.
     std::u16string spellWord;
 };

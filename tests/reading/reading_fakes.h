@@ -90,7 +90,8 @@ class ReadingTest : public ::testing::Test {
         speech.espeakPath = "espeak-ng";
         initLabelTable(labels);
         speaker.setUtteranceObserver([this](const Utterance& u) {
-            spoken.push_back({unbroken(u.text), u.voice, u.pitchLowered, u.form == Utterance::Form::Fixed});
+            spoken.push_back(
+                {unbroken(u.text), u.voice.name, u.voice.lowerPitch, u.form == Utterance::Form::Fixed});
         });
         runner.duringRun = [this](const ProcessCommand&) {
             // The action runs once, inside the wait of the utterance it waits for.

@@ -73,7 +73,7 @@ TEST(QtProcessRunner, StopDuringALongUtteranceSilencesItAndItsChildren) {
     QTimer::singleShot(200, [&] { downPos = stopReading(speaker, view); });
     QElapsedTimer clock;
     clock.start();
-    EXPECT_TRUE(speaker.speakText(u"longa frazo", u"eo"));
+    EXPECT_TRUE(speaker.speakText(u"longa frazo", {u"eo"}));
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(state.stopFlag, kStopped);
     EXPECT_EQ(downPos, 7);
@@ -82,7 +82,7 @@ TEST(QtProcessRunner, StopDuringALongUtteranceSilencesItAndItsChildren) {
     EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM"])"));
     EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM","child"])"));
     // Later pieces of the same reading are not spoken.
-    EXPECT_FALSE(speaker.speakText(u"plu", u"eo"));
+    EXPECT_FALSE(speaker.speakText(u"plu", {u"eo"}));
 }
 
 TEST(QtProcessRunner, StopEndsAnEngineThatIgnoresTheRequest) {

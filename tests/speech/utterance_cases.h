@@ -4,13 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "mirta7/speech/voice.h"
+
 namespace mirta7::testing {
 
 /// speakText's input under given settings, the command line text and the argument vector expected
 /// (argv[1..]; the program is "espeak").
 struct UtteranceCase {
     std::u16string_view text;
-    std::u16string_view voice;
+    Voice voice;
     std::u16string_view rate;
     std::u16string_view pitch;
     std::u16string_view commandLine;
@@ -18,85 +20,119 @@ struct UtteranceCase {
 };
 
 inline const std::vector<UtteranceCase>& utteranceCases() {
+    const Voice lowered = Voice{u"eo"}.lowered();
     static const std::vector<UtteranceCase> cases = {
-        {u"kato", u"eo", u"175", u"50", u"espeak  -v eo \"kato\"", {"-v", "eo", "--", "kato"}},
+        {u"kato", Voice{u"eo"}, u"175", u"50", u"espeak  -v eo \"kato\"", {"-v", "eo", "--", "kato"}},
         {u"kato",
-         u"eo",
+         Voice{u"eo"},
          u"140",
          u"60",
          u"espeak  -v eo -s 140 -p  60 \"kato\"",
          {"-v", "eo", "-s", "140", "-p", "60", "--", "kato"}},
         {u"tre",
-         u"eo -p 30",
+         lowered,
          u"175",
          u"50",
          u"espeak  -v eo  -p  30 \"tre\"",
          {"-v", "eo", "-p", "30", "--", "tre"}},
         {u"tre",
-         u"eo -p 30",
+         lowered,
          u"175",
          u"10",
          u"espeak  -v eo  -p  0 \"tre\"",
          {"-v", "eo", "-p", "0", "--", "tre"}},
         {u"tre",
-         u"eo -p 30",
+         lowered,
          u"140",
          u"50",
          u"espeak  -v eo  -p  30 \"tre\"",
          {"-v", "eo", "-p", "30", "--", "tre"}},
-        {u"tre", u"eo -p 30", u"175", u"70", u"espeak  -v eo  \"tre\"", {"-v", "eo", "--", "tre"}},
-        {u"sed, ne", u"eo", u"175", u"50", u"espeak  -v eo \"sed,  ne\"", {"-v", "eo", "--", "sed,  ne"}},
+        {u"tre", lowered, u"175", u"70", u"espeak  -v eo  \"tre\"", {"-v", "eo", "--", "tre"}},
+        {u"sed, ne",
+         Voice{u"eo"},
+         u"175",
+         u"50",
+         u"espeak  -v eo \"sed,  ne\"",
+         {"-v", "eo", "--", "sed,  ne"}},
         {u"diris \"jes\"",
-         u"eo",
+         Voice{u"eo"},
          u"175",
          u"50",
          u"espeak  -v eo \"diris  jes \"",
          {"-v", "eo", "--", "diris  jes "}},
-        {u"c^u", u"en", u"175", u"50", u"espeak  -v en \"c^u\"", {"-v", "en", "--", "c^u"}},
-        {u"-c^u", u"en", u"175", u"50", u"espeak  -v en \"c^u\"", {"-v", "en", "--", "c^u"}},
-        {u"c^u", u"eo", u"175", u"50", u"espeak  -v eo \"cxu\"", {"-v", "eo", "--", "cxu"}},
-        {u"-5", u"eo", u"175", u"50", u"espeak  -v eo \" minuso 5\"", {"-v", "eo", "--", " minuso 5"}},
-        {u"2 - 1", u"eo", u"175", u"50", u"espeak  -v eo \"2 minuso  1\"", {"-v", "eo", "--", "2 minuso  1"}},
-        {u"s^ip", u"eo", u"175", u"50", u"espeak  -v eo \"sxip\"", {"-v", "eo", "--", "sxip"}},
+        {u"c^u", Voice{u"en"}, u"175", u"50", u"espeak  -v en \"c^u\"", {"-v", "en", "--", "c^u"}},
+        {u"-c^u", Voice{u"en"}, u"175", u"50", u"espeak  -v en \"c^u\"", {"-v", "en", "--", "c^u"}},
+        {u"c^u", Voice{u"eo"}, u"175", u"50", u"espeak  -v eo \"cxu\"", {"-v", "eo", "--", "cxu"}},
+        {u"-5", Voice{u"eo"}, u"175", u"50", u"espeak  -v eo \" minuso 5\"", {"-v", "eo", "--", " minuso 5"}},
+        {u"2 - 1",
+         Voice{u"eo"},
+         u"175",
+         u"50",
+         u"espeak  -v eo \"2 minuso  1\"",
+         {"-v", "eo", "--", "2 minuso  1"}},
+        {u"s^ip", Voice{u"eo"}, u"175", u"50", u"espeak  -v eo \"sxip\"", {"-v", "eo", "--", "sxip"}},
         {u" ,   s,   hat ,   i,   p",
-         u"en",
+         Voice{u"en"},
          u"175",
          u"50",
          u"espeak  -v en \",    s,    hat ,    i,    p\"",
          {"-v", "en", "--", ",    s,    hat ,    i,    p"}},
         {u" ,   a,   u,   hat ,   t,   o",
-         u"en",
+         Voice{u"en"},
          u"175",
          u"50",
          u"espeak  -v en \",    a,    u,    hat ,    t,    o\"",
          {"-v", "en", "--", ",    a,    u,    hat ,    t,    o"}},
         // The reading loops may hand over no voice: "-v" is then left out of the arguments.
-        {u"kato", u"", u"175", u"50", u"espeak  -v  \"kato\"", {"--", "kato"}},
-        {u"kato", u"", u"140", u"50", u"espeak  -v  -s 140 \"kato\"", {"-s", "140", "--", "kato"}},
-        // A voice named by markup is a voice name only; anything after it is dropped.
+        {u"kato", Voice{u""}, u"175", u"50", u"espeak  -v  \"kato\"", {"--", "kato"}},
+        {u"kato", Voice{u""}, u"140", u"50", u"espeak  -v  -s 140 \"kato\"", {"-s", "140", "--", "kato"}},
+        // A voice named by markup is a voice name only; anything after it is dropped, and "-p" in it
+        // is part of the name.
         {u"kato",
-         u"en-us -f /etc/passwd",
+         voiceNamed(u"en-us -f /etc/passwd"),
          u"175",
          u"50",
          u"espeak  -v en-us \"kato\"",
          {"-v", "en-us", "--", "kato"}},
-        {u"kato", u"en+f2", u"175", u"50", u"espeak  -v en+f2 \"kato\"", {"-v", "en+f2", "--", "kato"}},
         {u"kato",
-         u"eo -f x -p 30",
+         voiceNamed(u"en+f2"),
          u"175",
          u"50",
-         u"espeak  -v eo  -p  30 \"kato\"",
-         {"-v", "eo", "-p", "30", "--", "kato"}},
+         u"espeak  -v en+f2 \"kato\"",
+         {"-v", "en+f2", "--", "kato"}},
+        {u"kato",
+         voiceNamed(u"eo -f x -p 30"),
+         u"175",
+         u"50",
+         u"espeak  -v eo \"kato\"",
+         {"-v", "eo", "--", "kato"}},
+        {u"kato",
+         voiceNamed(u"cmn-latn-pinyin"),
+         u"140",
+         u"50",
+         u"espeak  -v cmn-latn-pinyin -s 140 \"kato\"",
+         {"-v", "cmn-latn-pinyin", "-s", "140", "--", "kato"}},
+        {u"kato",
+         voiceNamed(u"pt-pt"),
+         u"175",
+         u"50",
+         u"espeak  -v pt-pt \"kato\"",
+         {"-v", "pt-pt", "--", "kato"}},
         // A pitch below zero goes out signed; the settings' leading integer counts.
         {u"kato",
-         u"eo",
+         Voice{u"eo"},
          u"175",
          u"-5",
          u"espeak  -v eo -p -5 \"kato\"",
          {"-v", "eo", "-p", "-5", "--", "kato"}},
-        {u"kato", u"eo", u"", u"abc", u"espeak  -v eo -p  0 \"kato\"", {"-v", "eo", "-p", "0", "--", "kato"}},
+        {u"kato",
+         Voice{u"eo"},
+         u"",
+         u"abc",
+         u"espeak  -v eo -p  0 \"kato\"",
+         {"-v", "eo", "-p", "0", "--", "kato"}},
         // Text that looks like options stays text.
-        {u"--help", u"en", u"175", u"50", u"espeak  -v en \"-help\"", {"-v", "en", "--", "-help"}},
+        {u"--help", Voice{u"en"}, u"175", u"50", u"espeak  -v en \"-help\"", {"-v", "en", "--", "-help"}},
     };
     return cases;
 }

@@ -71,7 +71,7 @@ TEST_F(ChainTest, GlossesReachTheEngineInEsperantoSpelling) {
     Speaker speaker(engine, state);
     std::vector<std::u16string> spoken;
     speaker.setUtteranceObserver([&](const Utterance& u) {
-        EXPECT_EQ(u.voice, u"eo");
+        EXPECT_EQ(u.voice.name, kEsperantoVoice.name);
         spoken.push_back(u.text);
     });
     auto converter = converterFor(MIRTA7_YOMITORI_PATH);
