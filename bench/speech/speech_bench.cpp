@@ -10,8 +10,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "mirta7/app/qt_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/qt/qt_process_runner.h"
 #include "mirta7/speech/speaker.h"
 
 extern char** environ;

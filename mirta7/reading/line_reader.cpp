@@ -5,10 +5,10 @@
 #include "mirta7/labels/expand_labels.h"
 #include "mirta7/reading/letter_class.h"
 #include "mirta7/reading/reading_controller.h"
+#include "mirta7/reading/speak_japanese.h"
 #include "mirta7/speech/speech_text.h"
 #include "mirta7/speech/voices.h"
 #include "mirta7/transcription/char_class.h"
-#include "mirta7/transcription/speak_japanese.h"
 
 namespace mirta7 {
 namespace {

@@ -1,4 +1,4 @@
-#include "mirta7/app/qt_process_runner.h"
+#include "mirta7/adapters/qt/qt_process_runner.h"
 
 #include <gtest/gtest.h>
 

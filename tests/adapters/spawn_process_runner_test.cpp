@@ -1,4 +1,4 @@
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 #include "tests/speech/utterance_cases.h"
 

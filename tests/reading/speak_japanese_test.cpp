@@ -1,6 +1,6 @@
 // Speaking Japanese segments: transcription, Esperanto spelling and the engine command, all faked.
 
-#include "mirta7/transcription/speak_japanese.h"
+#include "mirta7/reading/speak_japanese.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
+#include "mirta7/ports/scripted_kana_converter.h"
 #include "mirta7/speech/speaker.h"
-#include "scripted_kana_converter.h"
 
 namespace mirta7 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speech_actions.h"
 
 namespace mirta7 {

@@ -6,7 +6,7 @@
 
 #include "command.h"
 #include "mirta7/labels/label_table.h"
-#include "mirta7/reading/memory_result_view.h"
+#include "mirta7/ports/memory_result_view.h"
 #include "mirta7/reading/reading_controller.h"
 #include "recorded_speech.h"
 

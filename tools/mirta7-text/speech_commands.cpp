@@ -4,7 +4,7 @@
 
 #include "command.h"
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 #include "mirta7/speech/speech_text.h"
 

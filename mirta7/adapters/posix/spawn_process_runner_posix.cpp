@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
 
 extern char** environ;
 
