@@ -80,7 +80,7 @@ void mirta7FormT::buildControls() {
     const double dpi = logicalDpiX();
 
     QWidget* previous = nullptr;
-    for (const ControlSpec& row : kControls) {
+    for (const ControlRow& row : kControls) {
         QWidget* control = nullptr;
         switch (row.kind) {
             case ControlKind::SearchBox:

@@ -24,7 +24,7 @@ struct ProcessOutcome {
 /// The port through which the core starts processes. The window's adapter keeps the window responsive
 /// while run() waits, so other actions (stop, spell, a function key, exit) can run inside the wait.
 class ProcessRunner {
-public:
+  public:
     virtual ~ProcessRunner() = default;
 
     /// Starts the command and returns once it has ended.

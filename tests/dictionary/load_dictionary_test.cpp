@@ -81,7 +81,8 @@ TEST(LoadDictionary, UnreadableFileGivesSystemErrorAndEmptyStore) {
         EXPECT_FALSE(result.readable);
         EXPECT_TRUE(result.store.empty());
         ASSERT_EQ(result.messages.size(), 1u);
-        EXPECT_EQ(testing::utf8(result.messages[0]), std::string(std::strerror(c.error)) + " " + c.path.string());
+        EXPECT_EQ(testing::utf8(result.messages[0]),
+                  std::string(std::strerror(c.error)) + " " + c.path.string());
     }
 }
 
