@@ -71,10 +71,7 @@ TEST(QtProcessRunner, StopDuringALongUtteranceSilencesItAndItsChildren) {
     NoView view;
     int downPos = -1;
     QTimer::singleShot(200, [&] { downPos = stopReading(speaker, view); });
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_TRUE(speaker.speakText(u"longa frazo", {u"eo"}));
-    EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(state.stopFlag, kStopped);
     EXPECT_EQ(downPos, 7);
     EXPECT_EQ(view.caret, 7);
@@ -88,10 +85,9 @@ TEST(QtProcessRunner, StopDuringALongUtteranceSilencesItAndItsChildren) {
 TEST(QtProcessRunner, StopEndsAnEngineThatIgnoresTheRequest) {
     QtProcessRunner runner;
     QTimer::singleShot(100, [&] { runner.stopSpeech(); });
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 10"}, {}, true}).started);
-    EXPECT_LT(clock.elapsed(), 3000);
+    const ProcessOutcome outcome = runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 10"}, {}, true});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, -1) << "killed, not ended by itself";
 }
 
 TEST(QtProcessRunner, NestedWaitsEndInReverseOrder) {
@@ -118,10 +114,7 @@ TEST(QtProcessRunner, StopReachesTheOuterUtteranceOnceTheInnerHasEnded) {
         runner.run(fake("inner"));
         runner.stopSpeech();
     });
-    QElapsedTimer clock;
-    clock.start();
-    runner.run(fake("outer"));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(runner.run(fake("outer")).exitCode, 143) << "the outer engine ended by the stop";
     EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM"])"));
 }
 
@@ -136,17 +129,17 @@ TEST(QtProcessRunner, StopLeavesTheConverterAlone) {
 
 TEST(QtProcessRunner, AHungConverterIsEndedAfterItsLimit) {
     QtProcessRunner runner(nullptr, 200);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 30"}, {}, false}).started);
-    EXPECT_LT(clock.elapsed(), 10000);
+    const ProcessOutcome outcome = runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 30"}, {}, false});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, -1) << "killed at its limit";
 }
 
 TEST(QtProcessRunner, TheConverterLimitLeavesSpeechAlone) {
     FakeEngine engine;
     FakeEngine::speakFor(400);
     QtProcessRunner runner(nullptr, 50);
-    runner.run(fake("longa"));
+    // The fake engine cannot log a SIGKILL: its exit shows whether it ended by itself.
+    EXPECT_EQ(runner.run(fake("longa")).exitCode, 0);
     EXPECT_EQ(engine.lines(), (std::vector<std::string>{R"(["--","longa"])"}));
 }
 

@@ -48,7 +48,13 @@ TEST_F(ChainTest, AMissingOrFailingConverterGivesAnEmptyText) {
     }
 }
 
+// The built converter; a configuration without it skips the tests that need it.
 #ifdef MIRTA7_YOMITORI_PATH
+constexpr const char* kYomitori = MIRTA7_YOMITORI_PATH;
+#else
+constexpr const char* kYomitori = nullptr;
+#endif
+constexpr const char* kNoYomitori = "yomitori is not built in this configuration";
 
 struct ChainCase {
     std::u16string gloss;
@@ -57,6 +63,7 @@ struct ChainCase {
 };
 
 TEST_F(ChainTest, GlossesReachTheEngineInEsperantoSpelling) {
+    if (kYomitori == nullptr) GTEST_SKIP() << kNoYomitori;
     const ChainCase cases[] = {
         {u"猫", u" ネコ", {u"neko"}},
         {u"私は学生です", u" ワタシワガクセイデス", {u"uxatasiuxagakuseidesu"}},
@@ -74,7 +81,7 @@ TEST_F(ChainTest, GlossesReachTheEngineInEsperantoSpelling) {
         EXPECT_EQ(u.voice.name, kEsperantoVoice.name);
         spoken.push_back(u.text);
     });
-    auto converter = converterFor(MIRTA7_YOMITORI_PATH);
+    auto converter = converterFor(kYomitori);
     for (const auto& c : cases) {
         SCOPED_TRACE(common::toUtf8(c.gloss));
         EXPECT_EQ(common::toUtf8(transcribeJapanese(c.gloss, converter)), common::toUtf8(c.transcribed));
@@ -90,14 +97,13 @@ TEST_F(ChainTest, GlossesReachTheEngineInEsperantoSpelling) {
 }
 
 TEST_F(ChainTest, EveryConversionReadsItsOwnOutput) {
-    auto converter = converterFor(MIRTA7_YOMITORI_PATH);
+    if (kYomitori == nullptr) GTEST_SKIP() << kNoYomitori;
+    auto converter = converterFor(kYomitori);
     EXPECT_EQ(transcribeJapanese(u"猫", converter), u" ネコ");
     EXPECT_EQ(transcribeJapanese(u"犬", converter), u" イヌ");
     auto broken = converterFor("/nonexistent/yomitori");
     EXPECT_EQ(transcribeJapanese(u"猫", broken), u"");  // not the "イヌ" left by the run before
 }
-
-#endif
 
 }  // namespace
 }  // namespace mirta7
