@@ -10,7 +10,8 @@
 
 #include "mirta7/speech/speaker.h"
 #include "mirta7/speech/speech_actions.h"
-#include "tests/speech/fake_engine.h"
+#include "tests/adapters/process_runner_contract.h"
+#include "tests/support/fake_engine.h"
 
 namespace mirta7 {
 namespace {
@@ -169,38 +170,11 @@ TEST(QtProcessRunner, StopReachesADetachedPhrase) {
     EXPECT_EQ(engine.lines()[1], R"(["SIGTERM"])");
 }
 
-TEST(QtProcessRunner, MissingProgramGivesAnErrorText) {
-    QtProcessRunner runner;
-    const ProcessOutcome outcome = runner.run({"/nonexistent/espeak-ng", {"--", "kato"}, {}, true});
-    EXPECT_FALSE(outcome.started);
-    EXPECT_FALSE(outcome.error.empty());
-    EXPECT_FALSE(runner.startDetached({"/nonexistent/espeak-ng", {}, {}, true}).started);
-    runner.stopSpeech();  // nothing runs
-}
-
-TEST(QtProcessRunner, FailingOrKilledProgramsEndTheWaitNormally) {
-    QtProcessRunner runner;
-    const ProcessOutcome failing = runner.run({"/bin/false", {}, {}, false});
-    EXPECT_TRUE(failing.started);
-    EXPECT_EQ(failing.exitCode, 1);
-    const ProcessOutcome killed = runner.run({"/bin/sh", {"-c", "kill -KILL $$"}, {}, false});
-    EXPECT_TRUE(killed.started);
-    EXPECT_EQ(killed.exitCode, -1);
-    EXPECT_EQ(runner.run({"/bin/true", {}, {}, false}).exitCode, 0);
-}
-
-TEST(QtProcessRunner, StandardOutputGoesIntoTheFile) {
-    FakeEngine engine;
-    const std::string out = (engine.dir() / "out.txt").string();
-    QtProcessRunner runner;
-    EXPECT_TRUE(runner.run({"/bin/echo", {"kana"}, out, false}).started);
-    std::ifstream in(out);
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "kana");
-}
-
 }  // namespace
+
+namespace testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ProcessRunnerContract, QtProcessRunner);
+}  // namespace testing
 }  // namespace mirta7
 
 int main(int argc, char** argv) {
