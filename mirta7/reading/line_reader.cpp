@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mirta7/dictionary/result_pages.h"
 #include "mirta7/labels/expand_labels.h"
 #include "mirta7/reading/letter_class.h"
 #include "mirta7/reading/reading_controller.h"
@@ -13,10 +14,8 @@
 namespace mirta7 {
 namespace {
 
-constexpr std::u16string_view kPageEndMark = u" ( 続く ) ";
 constexpr std::u16string_view kPageEndSpoken = u"cuzuku.";
 constexpr std::u16string_view kTopOfText = u" sentoo desu.";
-constexpr std::u16string_view kLineBreak = u"\r\n";
 // textKind of a text of Latin letters and ASCII alone.
 constexpr int kLatinText = 2;
 // Latin runs shorter than this are read by the English voice (acronyms, units).

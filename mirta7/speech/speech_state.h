@@ -2,8 +2,13 @@
 // The program-wide values of speech output, owned by the window and passed by reference.
 
 #include <string>
+#include <string_view>
 
 namespace mirta7 {
+
+/// The engine's own speed and pitch: never sent, and what the settings start from.
+inline constexpr std::u16string_view kDefaultSpeed = u"175";
+inline constexpr std::u16string_view kDefaultPitch = u"50";
 
 /// Value of stopFlag once the user has stopped reading.
 inline constexpr int kStopped = 9;
@@ -25,9 +30,9 @@ struct SpeechState {
     /// Full path of the kana converter (yomitori beside the program); set by locateSpeech().
     std::string converterPath;
     /// Speed setting, words per minute, sent unchanged; "175" is the engine's default and is not sent.
-    std::u16string speechRate = u"175";
+    std::u16string speechRate{kDefaultSpeed};
     /// Pitch setting; its leading integer is used, 50 is the engine's default and is not sent.
-    std::u16string speechPitch = u"50";
+    std::u16string speechPitch{kDefaultPitch};
     /// 0: reading may go on; kStopped (9): the user has stopped reading. No other value occurs.
     int stopFlag = 0;
     /// markupMode: shared by speakMixed() and the reading controller's voice markup.

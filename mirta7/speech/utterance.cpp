@@ -9,8 +9,6 @@
 namespace mirta7 {
 namespace {
 
-constexpr std::u16string_view kDefaultRate = u"175";
-constexpr long kDefaultPitch = 50;
 constexpr long kPitchLowering = 20;
 // The setting's leading integer, as the settings file's numbers are read: blanks, a sign, digits; 0 when
 // there is none.
@@ -76,12 +74,12 @@ std::optional<Utterance> buildSpokenUtterance(std::u16string_view text, const Vo
     u.voice = voice;
     u.text = std::move(*spoken);
     // The lower pitch cuts off the speed option as well.
-    if (!voice.lowerPitch && !state.speechRate.empty() && state.speechRate != kDefaultRate) {
+    if (!voice.lowerPitch && !state.speechRate.empty() && state.speechRate != kDefaultSpeed) {
         u.rate = state.speechRate;
     }
     long pitch = leadingInteger(state.speechPitch);
     if (voice.lowerPitch) pitch = std::max(0L, pitch - kPitchLowering);
-    if (pitch != kDefaultPitch) u.pitch = pitch;
+    if (pitch != leadingInteger(kDefaultPitch)) u.pitch = pitch;
     return u;
 }
 
