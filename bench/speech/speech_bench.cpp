@@ -76,7 +76,7 @@ void BM_StopToSilenceQtRunner(benchmark::State& bench) {
     SpeechState state = fakeEngineState();
     Speaker speaker(runner, state);
     for (auto _ : bench) {
-        state.stopFlag = 0;
+        state.stopFlag = kGoOn;
         QElapsedTimer clock;
         QTimer::singleShot(0, [&] {
             clock.start();

@@ -45,7 +45,7 @@ bool canBeHeadword(std::u16string_view text) {
 }  // namespace
 
 void ReadingController::ReadDown() {
-    speaker_.state().stopFlag = 0;
+    speaker_.state().stopFlag = kGoOn;
     const bool headwordsOnly = state_.headwordsOnly;
     const std::u16string text = view_.text();
     const int size = static_cast<int>(text.size());
@@ -67,7 +67,7 @@ void ReadingController::ReadDown() {
 }
 
 void ReadingController::ReadUp() {
-    speaker_.state().stopFlag = 0;
+    speaker_.state().stopFlag = kGoOn;
     const bool headwordsOnly = state_.headwordsOnly;
     const std::u16string text = view_.text();
     if (state_.upPos == 0) {

@@ -27,7 +27,7 @@ ReadingController::ReadingController(ResultView& view, Speaker& speaker, KanaCon
     : view_(view), speaker_(speaker), converter_(converter), labelTable_(labelTable), state_(state) {}
 
 void ReadingController::readAloud() {
-    speaker_.state().stopFlag = 0;
+    speaker_.state().stopFlag = kGoOn;
     speaker_.runner().stopSpeech();
     if (chooseLoop(view_.text()) == ReadingLoop::Mixed) {
         readMixedText(state_.currentVoice);
@@ -45,7 +45,7 @@ void ReadingController::readLoop(ReadingLoop loop, Voice& voice) {
     if (state_.readingBusy) return;
     const BusyFlag busy(state_.readingBusy);
     SpeechState& speech = speaker_.state();
-    speech.stopFlag = 0;
+    speech.stopFlag = kGoOn;
 
     int p = view_.selectionStart();
     if (loop == ReadingLoop::Plain && p == 0) {
@@ -55,7 +55,7 @@ void ReadingController::readLoop(ReadingLoop loop, Voice& voice) {
     view_.setCaret(p < static_cast<int>(view_.text().size()) ? p : 0);
     view_.focus();
 
-    while (speech.stopFlag == 0) {
+    while (speech.stopFlag == kGoOn) {
         const std::u16string text = view_.text();
         if (p >= static_cast<int>(text.size())) break;
         const int length = utteranceLength(text, p, loop);

@@ -10,8 +10,11 @@ namespace mirta7 {
 inline constexpr std::u16string_view kDefaultSpeed = u"175";
 inline constexpr std::u16string_view kDefaultPitch = u"50";
 
-/// Value of stopFlag once the user has stopped reading.
-inline constexpr int kStopped = 9;
+/// The values of stopFlag; no other value occurs.
+enum StopFlag : int {
+    kGoOn = 0,     ///< reading may go on
+    kStopped = 9,  ///< the user has stopped reading
+};
 
 /// What markupMode stands for: a "#MLTAP#" block is being read, or a bracket stands open. Either one
 /// sends the plain loop's utterances through the markup branch; closing a bracket ends both.
@@ -33,8 +36,7 @@ struct SpeechState {
     std::u16string speechRate{kDefaultSpeed};
     /// Pitch setting; its leading integer is used, 50 is the engine's default and is not sent.
     std::u16string speechPitch{kDefaultPitch};
-    /// 0: reading may go on; kStopped (9): the user has stopped reading. No other value occurs.
-    int stopFlag = 0;
+    StopFlag stopFlag = kGoOn;
     /// markupMode: shared by speakMixed() and the reading controller's voice markup.
     MarkupMode markupMode;
     /// The headword spoken last; the spell button spells it. Set by the line reader, emptied by a search.

@@ -64,7 +64,7 @@ ProcessCommand toProcessCommand(const Utterance& u) {
 
 std::optional<Utterance> buildSpokenUtterance(std::u16string_view text, const Voice& voice,
                                               const SpeechState& state) {
-    if (state.stopFlag != 0) return std::nullopt;
+    if (state.stopFlag != kGoOn) return std::nullopt;
     std::optional<std::u16string> spoken = cleanForSpeech(text, voice.name);
     if (!spoken) return std::nullopt;
 

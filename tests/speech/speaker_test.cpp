@@ -151,7 +151,7 @@ TEST_F(SpeakerTest, SpellButtonSaysAndSpellsTheWord) {
     state.spellWord = u"s^ip";
     spellClick(speaker, view);
     EXPECT_EQ(runner.stopCount, 1);
-    EXPECT_EQ(state.stopFlag, 0);
+    EXPECT_EQ(state.stopFlag, kGoOn);
     EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-v", "eo", "--", "sxip"},
                                                {"-v", "en", "--", ",    s,    hat ,    i,    p"}}));
     EXPECT_EQ(view.focusCount, 1);
