@@ -11,9 +11,9 @@
 #include "mirta7/dictionary/result_pages.h"
 #include "mirta7/labels/label_table.h"
 #include "mirta7/ports/kana_converter.h"
-#include "mirta7/reading/memory_result_view.h"
+#include "mirta7/ports/memory_result_view.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/reading/reading_controller.h"
-#include "mirta7/speech/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 
 namespace {

@@ -11,13 +11,13 @@
 
 #include "beside_me.h"
 #include "common/cp932.h"
-#include "mirta7/speech/recording_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
+#include "mirta7/ports/recording_process_runner.h"
+#include "mirta7/reading/speak_japanese.h"
 #include "mirta7/speech/speaker.h"
 #include "mirta7/transcription/japanese_preparation.h"
 #include "mirta7/transcription/japanese_transcription.h"
-#include "mirta7/transcription/speak_japanese.h"
-#include "mirta7/transcription/yomitori_converter.h"
 
 namespace {
 

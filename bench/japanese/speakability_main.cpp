@@ -9,9 +9,9 @@
 
 #include "beside_me.h"
 #include "common/utf.h"
-#include "mirta7/speech/spawn_process_runner.h"
-#include "mirta7/transcription/yomitori_converter.h"
-#include "tests/transcription/speakability.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
+#include "tools/speakability/speakability.h"
 
 namespace {
 

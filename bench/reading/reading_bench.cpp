@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "bench/reading/bench_support.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
 #include "mirta7/dictionary/load_dictionary.h"
 #include "mirta7/dictionary/result_pages.h"
 #include "mirta7/labels/label_table.h"
-#include "mirta7/reading/memory_result_view.h"
+#include "mirta7/ports/memory_result_view.h"
 #include "mirta7/reading/reading_controller.h"
-#include "mirta7/speech/spawn_process_runner.h"
-#include "mirta7/transcription/yomitori_converter.h"
 
 namespace {
 

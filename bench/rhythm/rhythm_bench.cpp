@@ -24,15 +24,15 @@
 #include <vector>
 
 #include "common/utf.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
 #include "mirta7/dictionary/load_dictionary.h"
 #include "mirta7/dictionary/result_pages.h"
 #include "mirta7/labels/label_table.h"
-#include "mirta7/reading/memory_result_view.h"
+#include "mirta7/ports/memory_result_view.h"
 #include "mirta7/reading/reading_controller.h"
 #include "mirta7/speech/rhythm.h"
-#include "mirta7/speech/spawn_process_runner.h"
 #include "mirta7/speech/utterance.h"
-#include "mirta7/transcription/yomitori_converter.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ Sound speak(std::u16string_view text, const std::u16string& rate, bool withoutFi
     mirta7::SpeechState state;
     state.espeakPath = engine();
     state.speechRate = rate;
-    const auto utterance = mirta7::buildSpokenUtterance(text, u"eo", state);
+    const auto utterance = mirta7::buildSpokenUtterance(text, mirta7::Voice{u"eo"}, state);
     mirta7::ProcessCommand command = mirta7::toProcessCommand(*utterance);
     if (!withoutFinalPause) command.args.erase(std::find(command.args.begin(), command.args.end(), "-z"));
     const fs::path wav = fs::temp_directory_path() / ("mirta7-rhythm-" + std::to_string(::getpid()) + ".wav");

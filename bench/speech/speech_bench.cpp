@@ -10,8 +10,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "mirta7/app/qt_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/qt/qt_process_runner.h"
 #include "mirta7/speech/speaker.h"
 
 extern char** environ;
@@ -62,7 +62,7 @@ void speakTextThrough(benchmark::State& bench) {
     Runner runner;
     SpeechState state = fakeEngineState();
     Speaker speaker(runner, state);
-    for (auto _ : bench) speaker.speakText(kLine, u"eo");
+    for (auto _ : bench) speaker.speakText(kLine, {u"eo"});
 }
 void BM_SpeakTextSpawnRunner(benchmark::State& bench) { speakTextThrough<SpawnProcessRunner>(bench); }
 BENCHMARK(BM_SpeakTextSpawnRunner)->Unit(benchmark::kMillisecond);
@@ -76,14 +76,14 @@ void BM_StopToSilenceQtRunner(benchmark::State& bench) {
     SpeechState state = fakeEngineState();
     Speaker speaker(runner, state);
     for (auto _ : bench) {
-        state.stopFlag = 0;
+        state.stopFlag = kGoOn;
         QElapsedTimer clock;
         QTimer::singleShot(0, [&] {
             clock.start();
             state.stopFlag = kStopped;
             runner.stopSpeech();
         });
-        speaker.speakText(u"longa frazo", u"eo");
+        speaker.speakText(u"longa frazo", {u"eo"});
         bench.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     }
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "mirta7/transcription/exchange_folder.h"
+#include "mirta7/adapters/posix/exchange_folder.h"
 
 namespace mirta7 {
 namespace {

@@ -8,19 +8,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "mirta7/adapters/posix/exchange_folder.h"
+#include "mirta7/adapters/posix/locate_speech.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
+#include "mirta7/adapters/qt/qt_process_runner.h"
 #include "mirta7/app/app_paths.h"
 #include "mirta7/app/message_box.h"
-#include "mirta7/app/qt_process_runner.h"
 #include "mirta7/app/settings.h"
 #include "mirta7/app/single_instance.h"
 #include "mirta7/app/termination_signal.h"
 #include "mirta7/dictionary/dictionary_location.h"
 #include "mirta7/dictionary/load_dictionary.h"
 #include "mirta7/reading/reading_controller.h"
-#include "mirta7/speech/locate_speech.h"
 #include "mirta7/speech/voices.h"
-#include "mirta7/transcription/exchange_folder.h"
-#include "mirta7/transcription/yomitori_converter.h"
 
 namespace mirta7 {
 AppOptions parseOptions(const QStringList& arguments) {

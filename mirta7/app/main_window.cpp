@@ -87,7 +87,7 @@ void mirta7FormT::buildControls() {
 
     QWidget* previous = nullptr;
     LabelButton* searchBoxLabel = nullptr;
-    for (const ControlSpec& row : kControls) {
+    for (const ControlRow& row : kControls) {
         QWidget* control = nullptr;
         switch (row.kind) {
             case ControlKind::SearchBox:

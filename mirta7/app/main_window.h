@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "mirta7/app/qt_result_view.h"
+#include "mirta7/adapters/qt/qt_result_view.h"
 #include "mirta7/reading/reading_state.h"
 
 class QCheckBox;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "mirta7/speech/speech_state.h"
+
 namespace mirta7 {
 
 /// One item of the speed or pitch menu: its caption and the value it stores.
@@ -41,8 +43,6 @@ inline constexpr std::string_view kSettingsSection = "MIRTA7";
 inline constexpr std::string_view kSpeedKey = "speed";
 inline constexpr std::string_view kPitchKey = "pitch";
 inline constexpr std::string_view kAutoReadKey = "yomu";
-inline constexpr std::u16string_view kDefaultSpeed = u"175";
-inline constexpr std::u16string_view kDefaultPitch = u"50";
 
 /// The settings as start-up reads them.
 struct StoredSettings {

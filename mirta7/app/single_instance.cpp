@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "mirta7/transcription/exchange_folder.h"
+#include "mirta7/adapters/posix/exchange_folder.h"
 
 namespace mirta7 {
 

@@ -16,7 +16,7 @@ struct Twips {
 /// `SearchBoxLabel` is the button that stands before the search box as its label.
 enum class ControlKind { SearchBox, SearchBoxLabel, Button, ResultBox, CheckBox };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;  ///< object name
     ControlKind kind;
     std::u16string_view caption;   ///< "&" marks the access key
@@ -25,7 +25,7 @@ struct ControlSpec {
 };
 
 /// Every control, in tab order.
-inline constexpr std::array<ControlSpec, 11> kControls{{
+inline constexpr std::array<ControlRow, 11> kControls{{
     {"Text2", ControlKind::SearchBox, u"", 1200, 120, 2775, 345, 9.75},
     {"OK", ControlKind::Button, u"OK(&O)", 4080, 120, 720, 300, 9},
     {"yomiage", ControlKind::Button, u"読み上げ(&Y)", 4920, 120, 1095, 300, 8.25},

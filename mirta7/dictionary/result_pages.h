@@ -24,8 +24,12 @@ inline constexpr std::size_t kPageHitLimit = 15;
 inline constexpr std::size_t kPageUnitLimit = 550;
 
 inline constexpr std::u16string_view kLineBreak = u"\r\n";
-/// The last line of a full page.
+/// The last line of a full page: the page-end mark and its line break.
 inline constexpr std::u16string_view kContinuationLine = u" ( 続く ) \r\n";
+/// The page-end mark as the line reader finds it in a line.
+inline constexpr std::u16string_view kPageEndMark = kContinuationLine.substr(0, kContinuationLine.size() - 2);
+/// The word of the mark, as the choice of a reading loop looks for it.
+inline constexpr std::u16string_view kPageEndWord = kPageEndMark.substr(3, 2);
 /// The first page when nothing matched.
 inline constexpr std::u16string_view kNotFoundPage = u"見つかりません\r\n";
 /// A continuation page when nothing more matched.

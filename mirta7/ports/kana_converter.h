@@ -8,7 +8,7 @@
 namespace mirta7 {
 
 class KanaConverter {
-public:
+  public:
     virtual ~KanaConverter() = default;
 
     /// The converter's output lines for one prepared line of text, without their line ends.

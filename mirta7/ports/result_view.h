@@ -7,7 +7,7 @@ namespace mirta7 {
 
 /// The text holds CR LF line ends; positions are UTF-16 code units counted from 0 (caret positions).
 class ResultView {
-public:
+  public:
     virtual ~ResultView() = default;
 
     virtual std::u16string text() const = 0;

@@ -2,21 +2,20 @@
 
 #include <algorithm>
 
+#include "mirta7/dictionary/result_pages.h"
 #include "mirta7/labels/expand_labels.h"
 #include "mirta7/reading/letter_class.h"
 #include "mirta7/reading/reading_controller.h"
+#include "mirta7/reading/speak_japanese.h"
 #include "mirta7/speech/speech_text.h"
 #include "mirta7/speech/voices.h"
 #include "mirta7/transcription/char_class.h"
-#include "mirta7/transcription/speak_japanese.h"
 
 namespace mirta7 {
 namespace {
 
-constexpr std::u16string_view kPageEndMark = u" ( 続く ) ";
 constexpr std::u16string_view kPageEndSpoken = u"cuzuku.";
 constexpr std::u16string_view kTopOfText = u" sentoo desu.";
-constexpr std::u16string_view kLineBreak = u"\r\n";
 // textKind of a text of Latin letters and ASCII alone.
 constexpr int kLatinText = 2;
 // Latin runs shorter than this are read by the English voice (acronyms, units).
@@ -31,9 +30,9 @@ struct Replacement {
 // What the transcription should see as ordinary spacing and brackets.
 constexpr Replacement kWideToNarrow[] = {{u'\u3000', u' '}, {u'（', u'('}, {u'）', u')'}};
 
-bool isEsperanto(std::u16string_view voice) { return voice.starts_with(kEsperantoVoice); }
+bool isEsperanto(const Voice& voice) { return voice.name.starts_with(kEsperantoVoice.name); }
 
-std::u16string_view latinVoice(std::size_t runLength) {
+const Voice& latinVoice(std::size_t runLength) {
     return runLength < kShortLatinRun ? kEnglishVoice : kEsperantoVoice;
 }
 
@@ -46,7 +45,7 @@ bool canBeHeadword(std::u16string_view text) {
 }  // namespace
 
 void ReadingController::ReadDown() {
-    speaker_.state().stopFlag = 0;
+    speaker_.state().stopFlag = kGoOn;
     // A line, or a headword, after the one before: a full stop between them.
     speaker_.endSentence();
     const bool headwordsOnly = state_.headwordsOnly;
@@ -70,7 +69,7 @@ void ReadingController::ReadDown() {
 }
 
 void ReadingController::ReadUp() {
-    speaker_.state().stopFlag = 0;
+    speaker_.state().stopFlag = kGoOn;
     speaker_.endSentence();
     const bool headwordsOnly = state_.headwordsOnly;
     const std::u16string text = view_.text();
@@ -110,23 +109,23 @@ void ReadingController::speakSelectedLine(std::u16string_view line, bool headwor
     if (!rest.empty()) speakGloss(rest, kEsperantoVoice);
 }
 
-void ReadingController::speakLine(std::u16string_view text, std::u16string_view voice) {
+void ReadingController::speakLine(std::u16string_view text, const Voice& voice) {
     const auto colon = text.find(u':');
     if (colon == std::u16string_view::npos || !canBeHeadword(text.substr(0, colon))) {
         return speakGloss(text, voice);
     }
     // Copies: the callers' texts may change during the wait below.
     const std::u16string line(text);
-    const std::u16string voiceCopy(voice);
+    const Voice voiceCopy = voice;
     const std::u16string headword = line.substr(0, colon);
     speaker_.state().spellWord = headword;
     speaker_.speakText(headword, kEsperantoVoice);
     speakGloss(std::u16string_view(line).substr(colon + 1), voiceCopy);
 }
 
-void ReadingController::speakGloss(std::u16string_view text, std::u16string_view voiceArg) {
+void ReadingController::speakGloss(std::u16string_view text, const Voice& voiceArg) {
     // A copy: the caller's voice may change during the waits below.
-    const std::u16string voice(voiceArg);
+    const Voice voice = voiceArg;
     const std::u16string t = expandLabels(text, labelTable_);
     if (textKind(t) == kLatinText) {
         speaker_.speakMixed(t, voice);

@@ -28,7 +28,7 @@ ReadingController::ReadingController(ResultView& view, Speaker& speaker, KanaCon
     : view_(view), speaker_(speaker), converter_(converter), labelTable_(labelTable), state_(state) {}
 
 void ReadingController::readAloud() {
-    speaker_.state().stopFlag = 0;
+    speaker_.state().stopFlag = kGoOn;
     speaker_.stopSpeech();
     if (chooseLoop(view_.text()) == ReadingLoop::Mixed) {
         readMixedText(state_.currentVoice);
@@ -38,19 +38,19 @@ void ReadingController::readAloud() {
     view_.focus();
 }
 
-void ReadingController::readMixedText(std::u16string& voice) { readLoop(ReadingLoop::Mixed, voice); }
+void ReadingController::readMixedText(Voice& voice) { readLoop(ReadingLoop::Mixed, voice); }
 
-void ReadingController::readPlainText(std::u16string& voice) { readLoop(ReadingLoop::Plain, voice); }
+void ReadingController::readPlainText(Voice& voice) { readLoop(ReadingLoop::Plain, voice); }
 
-void ReadingController::readLoop(ReadingLoop loop, std::u16string& voice) {
+void ReadingController::readLoop(ReadingLoop loop, Voice& voice) {
     if (state_.readingBusy) return;
     const BusyFlag busy(state_.readingBusy);
     SpeechState& speech = speaker_.state();
-    speech.stopFlag = 0;
+    speech.stopFlag = kGoOn;
 
     int p = view_.selectionStart();
     if (loop == ReadingLoop::Plain && p == 0) {
-        speech.markupMode = 0;
+        speech.markupMode.clear();
         clearVoiceAliases(state_.voiceAliases);
     }
     view_.setCaret(p < static_cast<int>(view_.text().size()) ? p : 0);
@@ -61,7 +61,7 @@ void ReadingController::readLoop(ReadingLoop loop, std::u16string& voice) {
     // utterance would make a long line cost the square of its length.
     std::u16string text = view_.text();
     std::pair<int, int> selected{-1, -1};
-    while (speech.stopFlag == 0) {
+    while (speech.stopFlag == kGoOn) {
         if (selected != std::pair(view_.selectionStart(), view_.selectionLength())) text = view_.text();
         if (p >= static_cast<int>(text.size())) break;
         const int length = utteranceLength(text, p, loop);
@@ -70,7 +70,7 @@ void ReadingController::readLoop(ReadingLoop loop, std::u16string& voice) {
         view_.focus();
         if (loop == ReadingLoop::Mixed) {
             // A copy: the voice must outlive the waits of this utterance.
-            const std::u16string lineVoice = voice;
+            const Voice lineVoice = voice;
             speakLine(utterance, lineVoice);
         } else {
             speakMarkup(utterance, voice);

@@ -32,8 +32,8 @@ class ReadingController {
     /// is spoken by speakLine (mixed) or speakMarkup (plain), as long as stopFlag stays 0. At the end
     /// the caret goes to 0; after a stop it stays where the stop put it. The plain loop, started at the
     /// top, first resets markupMode and the voice aliases. Returns at once while another loop runs.
-    void readMixedText(std::u16string& voice);
-    void readPlainText(std::u16string& voice);
+    void readMixedText(Voice& voice);
+    void readPlainText(Voice& voice);
 
     /// F2 and F5: select the line at downPos (with the blank lines after it) and speak it; past the last
     /// line, the last line again. A last line without a line break is read up to the end of the text.
@@ -49,21 +49,21 @@ class ReadingController {
     /// Speaks one line or utterance: a headword before ":" with "eo" (it becomes spellWord), the rest
     /// with its labels expanded, Latin text through speakMixed and Japanese through speakJapanese.
     /// Text before the ":" that holds Japanese is no headword: the whole utterance is then gloss.
-    void speakLine(std::u16string_view text, std::u16string_view voice);
+    void speakLine(std::u16string_view text, const Voice& voice);
 
     /// Speaks one utterance of the plain loop, honouring the "#MLTAP#" voice markup; a voice change
     /// lands in currentVoice and in `voice`.
-    void speakMarkup(std::u16string_view utterance, std::u16string& voice);
+    void speakMarkup(std::u16string_view utterance, Voice& voice);
 
     /// Speaks a text in pieces, passages in round or angle brackets at the lower pitch; a bracket left
-    /// open keeps markupMode at 1.
-    void speakBracketed(std::u16string_view text, std::u16string_view voice);
+    /// open keeps markupMode's bracketOpen set.
+    void speakBracketed(std::u16string_view text, const Voice& voice);
 
   private:
-    void readLoop(ReadingLoop loop, std::u16string& voice);
+    void readLoop(ReadingLoop loop, Voice& voice);
     void speakSelectedLine(std::u16string_view line, bool headwordsOnly);
     /// speakLine after the headword: labels expanded, then the Latin and Japanese paths.
-    void speakGloss(std::u16string_view text, std::u16string_view voice);
+    void speakGloss(std::u16string_view text, const Voice& voice);
     void speakLineRuns(std::u16string_view text);
     /// Selects within the text (start and length clipped to it) and returns the selected text.
     std::u16string selectWithin(const std::u16string& text, int start, int length);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mirta7/reading/voice_aliases.h"
+#include "mirta7/speech/voice.h"
 
 namespace mirta7 {
 
@@ -18,7 +19,7 @@ struct ReadingState {
     /// Set while a reading loop runs; a second loop is not started meanwhile.
     bool readingBusy = false;
     /// The voice of the reading loops; only the voice markup changes it, and it outlives a reading.
-    std::u16string currentVoice;
+    Voice currentVoice;
     /// The markup's aliases; emptied when a plain reading starts at the top of the text.
     VoiceAliases voiceAliases;
 };

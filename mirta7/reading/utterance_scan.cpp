@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "mirta7/dictionary/result_pages.h"
+
 namespace mirta7 {
 namespace {
 
 constexpr char16_t kCr = u'\r';
-constexpr std::u16string_view kPageEndMark = u"続く";
 constexpr std::size_t kPageEndMarkLimit = 100;
 constexpr char16_t kIdeographicSpace = u'\u3000';
 constexpr char16_t kFullWidthComma = u'，';
@@ -64,7 +65,7 @@ int plainEnd(std::u16string_view text, int p) {
 }  // namespace
 
 ReadingLoop chooseLoop(std::u16string_view text) {
-    const auto mark = text.find(kPageEndMark);
+    const auto mark = text.find(kPageEndWord);
     if (mark != std::u16string_view::npos && mark + 1 > kPageEndMarkLimit) text = text.substr(0, mark);
     const bool japanese =
         std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 127 && c != kIdeographicSpace; });

@@ -1,7 +1,5 @@
 #include "mirta7/reading/voice_aliases.h"
 
-#include "mirta7/speech/utterance.h"
-
 namespace mirta7 {
 namespace {
 
@@ -14,23 +12,21 @@ VoiceAliases::iterator findEntry(VoiceAliases& aliases, std::u16string_view alia
     return aliases.end();
 }
 
-std::u16string voiceName(std::u16string_view voice) { return parseVoice(voice).name; }
-
 }  // namespace
 
 void clearVoiceAliases(VoiceAliases& aliases) { aliases.fill({}); }
 
-void applyVoiceMark(std::u16string_view t, std::u16string& currentVoice, VoiceAliases& aliases) {
+void applyVoiceMark(std::u16string_view t, Voice& currentVoice, VoiceAliases& aliases) {
     if (const auto equals = t.find(u'='); equals != std::u16string_view::npos) {
         const std::u16string_view alias = t.substr(0, equals);
         const auto entry = findEntry(aliases, alias);
         if (entry != aliases.end() && entry->alias.empty() && !alias.empty()) {
-            *entry = {std::u16string(alias), voiceName(t.substr(equals + 1))};
+            *entry = {std::u16string(alias), voiceNamed(t.substr(equals + 1))};
         }
         return;
     }
     if (t.size() >= 2) {
-        currentVoice = voiceName(t);
+        currentVoice = voiceNamed(t);
         return;
     }
     const auto entry = findEntry(aliases, t);

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "mirta7/speech/voice.h"
+
 namespace mirta7 {
 
 /// One alias entry; an entry with an empty alias is free, and the first free entry ends the used part.
 struct VoiceAlias {
     std::u16string alias;
-    std::u16string voice;
+    Voice voice;
 };
 
 inline constexpr std::size_t kVoiceAliasCount = 101;
@@ -28,8 +30,8 @@ void clearVoiceAliases(VoiceAliases& aliases);
 /// - two or more characters name the voice itself;
 /// - one character or none looks an alias up: a defined one sets the voice, an unknown one leaves it,
 ///   and an empty t makes the voice empty (it matches the first free entry).
-/// A voice taken from the mark keeps only its voice name (letters, digits and "+ - _ /" before the
-/// first blank), so markup never adds an engine option.
-void applyVoiceMark(std::u16string_view t, std::u16string& currentVoice, VoiceAliases& aliases);
+/// A voice taken from the mark keeps only its voice name (voiceNamed), so markup never adds an engine
+/// option nor lowers the pitch.
+void applyVoiceMark(std::u16string_view t, Voice& currentVoice, VoiceAliases& aliases);
 
 }  // namespace mirta7

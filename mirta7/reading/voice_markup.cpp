@@ -12,7 +12,6 @@ constexpr std::u16string_view kMarkStart = u"<<";
 constexpr std::u16string_view kMarkEnd = u">>";
 constexpr std::u16string_view kOpeningBrackets = u"(<";
 constexpr std::u16string_view kClosingBrackets = u")>";
-constexpr std::u16string_view kLowerPitch = u" -p 30";
 
 std::u16string_view trimBlanks(std::u16string_view text) {
     const auto first = text.find_first_not_of(u' ');
@@ -29,15 +28,15 @@ bool startsWithHeader(std::u16string_view text) {
 
 }  // namespace
 
-void ReadingController::speakMarkup(std::u16string_view utterance, std::u16string& voice) {
+void ReadingController::speakMarkup(std::u16string_view utterance, Voice& voice) {
     SpeechState& speech = speaker_.state();
     std::u16string w(trimBlanks(utterance));
     if (startsWithHeader(w)) {
-        speech.markupMode = 1;
+        speech.markupMode.voiceMarkup = true;
         if (w.size() == kMarkupHeader.size() + 2 && w.ends_with(u"\r\n")) return;
         w.erase(0, kMarkupHeader.size());
     }
-    if (speech.markupMode == 0) {
+    if (!speech.markupMode.on()) {
         speakBracketed(utterance, voice);
         return;
     }
@@ -64,20 +63,20 @@ void ReadingController::speakMarkup(std::u16string_view utterance, std::u16strin
     }
 }
 
-void ReadingController::speakBracketed(std::u16string_view text, std::u16string_view voiceArg) {
+void ReadingController::speakBracketed(std::u16string_view text, const Voice& voiceArg) {
     SpeechState& speech = speaker_.state();
     std::u16string rest(text);
-    const std::u16string voice(voiceArg);
-    const std::u16string lowered = voice + std::u16string(kLowerPitch);
+    const Voice voice = voiceArg;
+    const Voice lowered = voice.lowered();
     while (!rest.empty()) {
-        if (speech.markupMode == 0) {
+        if (!speech.markupMode.on()) {
             const auto open = rest.find_first_of(kOpeningBrackets);
             if (open == std::u16string::npos) {
                 speaker_.speakText(rest, voice);
                 return;
             }
             if (open > 0) speaker_.speakText(rest.substr(0, open), voice);
-            speech.markupMode = 1;
+            speech.markupMode.bracketOpen = true;
             rest.erase(0, open + 1);
         }
         const auto close = rest.find_first_of(kClosingBrackets);
@@ -86,7 +85,7 @@ void ReadingController::speakBracketed(std::u16string_view text, std::u16string_
             return;
         }
         speaker_.speakText(rest.substr(0, close + 1), lowered);
-        speech.markupMode = 0;
+        speech.markupMode.clear();
         rest.erase(0, close + 1);
     }
 }

@@ -28,7 +28,6 @@ constexpr std::array<EnginePause, 9> kEnginePauses{{
     {400, 0, 25},
 }};
 
-constexpr long kDefaultRate = 175;
 // What one engine process ending and the next starting adds to the silence between two utterances
 // (draining the sound, exit, start, the engine's lead-in): about 56 ms measured, counted as 60.
 constexpr int kSwitchMs = 60;
@@ -53,7 +52,7 @@ int interpolate(long rate, int EnginePause::*field) {
 
 int pauseMs(Pause pause, std::u16string_view speechRate) {
     long rate = settingNumber(speechRate);
-    if (rate <= 0) rate = kDefaultRate;
+    if (rate <= 0) rate = settingNumber(kDefaultSpeed);
     const int engineMs = pause == Pause::Comma ? interpolate(rate, &EnginePause::commaMs)
                                                : interpolate(rate, &EnginePause::fullStopMs) *
                                                      kSentenceShare / kSentenceShareOf;

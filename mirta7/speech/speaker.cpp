@@ -7,7 +7,6 @@
 namespace mirta7 {
 namespace {
 
-constexpr std::u16string_view kLowerPitchMarker = u" -p 30";
 constexpr std::u16string_view kGreeting = u"bonvenon ";
 
 }  // namespace
@@ -29,7 +28,7 @@ ProcessOutcome Speaker::start(const Utterance& utterance, bool wait, int timeLim
     lastEnd_.reset();
     ProcessOutcome outcome = run(command);
     // After a stop the user wants the next sound at once.
-    if (state_.stopFlag == 0) lastEnd_ = clock_();
+    if (state_.stopFlag == kGoOn) lastEnd_ = clock_();
     nextPause_ = Pause::Comma;
     return outcome;
 }
@@ -39,7 +38,7 @@ bool Speaker::keepRhythm() {
     const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - *lastEnd_);
     const int left = pauseMs(nextPause_, state_.speechRate) - static_cast<int>(silence.count());
     if (left > 0) runner_.pause(left);
-    if (state_.stopFlag == 0) return true;
+    if (state_.stopFlag == kGoOn) return true;
     lastEnd_.reset();
     return false;
 }
@@ -49,14 +48,14 @@ void Speaker::stopSpeech() {
     lastEnd_.reset();
 }
 
-bool Speaker::speakText(std::u16string_view text, std::u16string_view voice) {
+bool Speaker::speakText(std::u16string_view text, const Voice& voice) {
     std::optional<Utterance> utterance = buildSpokenUtterance(text, voice, state_);
     if (!utterance || !keepRhythm()) return false;
     // A text too long for one command line is spoken by one engine process per piece.
     const std::u16string whole = std::move(utterance->text);
     bool started = false;
     for (const std::u16string_view piece : longTextPieces(whole)) {
-        if (state_.stopFlag != 0) break;
+        if (state_.stopFlag != kGoOn) break;
         utterance->text.assign(piece);
         if (!start(*utterance, true).started) break;
         started = true;
@@ -64,23 +63,25 @@ bool Speaker::speakText(std::u16string_view text, std::u16string_view voice) {
     return started;
 }
 
-void Speaker::speakMixed(std::u16string_view text, std::u16string_view voice) {
-    const std::u16string lowered = std::u16string(voice) + std::u16string(kLowerPitchMarker);
+void Speaker::speakMixed(std::u16string_view text, const Voice& voiceArg) {
+    // A copy: the caller's voice may change during the waits below.
+    const Voice voice = voiceArg;
+    const Voice lowered = voice.lowered();
     for (const MixedPiece& piece : mixedPieces(spaceOutMixed(text))) {
         if (!piece.bracketed) {
             speakText(piece.text, voice);
             continue;
         }
-        state_.markupMode = 1;
+        state_.markupMode.bracketOpen = true;
         speakText(piece.text, lowered);
         // An unclosed bracket leaves the markup mode on.
-        if (piece.closed) state_.markupMode = 0;
+        if (piece.closed) state_.markupMode.clear();
     }
 }
 
 void Speaker::spellOut(std::u16string_view word) { speakText(spellText(word), kEnglishVoice); }
 
-void Speaker::sayFixed(std::u16string_view phrase, std::u16string_view voice) {
+void Speaker::sayFixed(std::u16string_view phrase, const Voice& voice) {
     start(buildFixedUtterance(phrase, voice, state_), false);
 }
 

@@ -11,6 +11,7 @@
 #include "mirta7/speech/rhythm.h"
 #include "mirta7/speech/speech_state.h"
 #include "mirta7/speech/utterance.h"
+#include "mirta7/speech/voice.h"
 
 namespace mirta7 {
 
@@ -50,17 +51,18 @@ class Speaker {
     /// Speaks the text with one engine process and waits for it. Nothing is started while stopFlag is
     /// set or when the text is blank. Returns false when nothing was started. A text too long for one
     /// command line is spoken piece by piece (longTextPieces), one process each, until a stop.
-    bool speakText(std::u16string_view text, std::u16string_view voice);
+    bool speakText(std::u16string_view text, const Voice& voice);
 
     /// Speaks a text of mixed scripts as a series of speakText() calls: capital runs spaced out,
-    /// blanks as pauses, passages in round brackets at the lower pitch (markupMode 1 inside them).
-    void speakMixed(std::u16string_view text, std::u16string_view voice);
+    /// blanks as pauses, passages in round brackets at the lower pitch (markupMode's bracketOpen inside
+    /// them; closing a bracket clears markupMode).
+    void speakMixed(std::u16string_view text, const Voice& voice);
 
     /// Spells the word letter by letter with the voice "en" ("^" and "~" as "hat", a blank as "space").
     void spellOut(std::u16string_view word);
 
     /// Says a fixed phrase without waiting; it may outlive the program (the farewell "gxis").
-    void sayFixed(std::u16string_view phrase, std::u16string_view voice);
+    void sayFixed(std::u16string_view phrase, const Voice& voice);
 
     /// Says the greeting "bonvenon " in Esperanto and waits for it, at most kGreetingLimitMs: an engine
     /// that hangs on it is ended.

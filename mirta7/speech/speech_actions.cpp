@@ -18,7 +18,7 @@ void spellClick(Speaker& speaker, ResultView& view) {
         // Cut off the piece being spoken without ending the reading that waits on it.
         state.stopFlag = kStopped;
         speaker.stopSpeech();
-        state.stopFlag = 0;
+        state.stopFlag = kGoOn;
         // A copy: the word may change while we wait (the reading goes on inside the wait).
         const std::u16string word = state.spellWord;
         speaker.speakText(word, kEsperantoVoice);

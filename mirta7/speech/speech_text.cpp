@@ -53,7 +53,7 @@ std::u16string caretToX(std::u16string_view text) {
     return replaceBlankHyphens(out, u"minuso ");
 }
 
-std::optional<std::u16string> cleanForSpeech(std::u16string_view text, std::u16string_view voice) {
+std::optional<std::u16string> cleanForSpeech(std::u16string_view text, std::u16string_view voiceName) {
     const std::u16string_view trimmed = trimBlanks(text);
     if (trimmed.empty() || trimmed == u"\r\n") return std::nullopt;
     std::u16string spaced;
@@ -64,7 +64,7 @@ std::optional<std::u16string> cleanForSpeech(std::u16string_view text, std::u16s
     }
     if (trimBlanks(spaced).empty()) return std::nullopt;
     if (spaced.size() == 1 && spaced[0] < u' ') return std::nullopt;
-    std::u16string out = voice.starts_with(kEnglishVoice) ? spaced : caretToX(spaced);
+    std::u16string out = voiceName.starts_with(kEnglishVoice.name) ? spaced : caretToX(spaced);
     if (!out.empty() && out.front() == u'-') out.erase(0, 1);
     return replaceBlankHyphens(out, u" ");
 }

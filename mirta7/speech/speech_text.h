@@ -12,9 +12,9 @@ namespace mirta7 {
 /// unless the text holds "---", reads a hyphen after a blank (or at the start) as " minuso ".
 std::u16string caretToX(std::u16string_view text);
 
-/// The text speakText() sends for a text and voice argument, or nothing when nothing is spoken (a blank
+/// The text speakText() sends for a text in the named voice, or nothing when nothing is spoken (a blank
 /// text, a lone CR LF, a lone control character). Does not look at stopFlag.
-std::optional<std::u16string> cleanForSpeech(std::u16string_view text, std::u16string_view voice);
+std::optional<std::u16string> cleanForSpeech(std::u16string_view text, std::u16string_view voiceName);
 
 /// speakMixed's rewriting before it cuts the text: short capital runs spaced out ("UEA kaj" ->
 /// "U E A kaj"), runs of blanks and tabs turned into comma pauses.

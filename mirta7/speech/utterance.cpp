@@ -1,7 +1,6 @@
 #include "mirta7/speech/utterance.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
 
 #include "common/utf.h"
@@ -10,18 +9,9 @@
 namespace mirta7 {
 namespace {
 
-constexpr std::u16string_view kDefaultRate = u"175";
-constexpr long kDefaultPitch = 50;
 constexpr long kPitchLowering = 20;
 // The engine adds no pause of its own at the end of a text: mirta7 places the pauses between utterances.
 constexpr std::u16string_view kNoFinalPause = u"-z";
-// What a voice name may hold besides letters and digits.
-constexpr std::u16string_view kVoiceNameMarks = u"+-_/";
-
-bool isVoiceNameChar(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
-           kVoiceNameMarks.find(c) != std::u16string_view::npos;
-}
 
 std::u16string quoted(std::u16string_view text) {
     std::u16string out;
@@ -47,25 +37,13 @@ long settingNumber(std::u16string_view text) {
     return negative ? -value : value;
 }
 
-VoiceChoice parseVoice(std::u16string_view voice) {
-    VoiceChoice choice;
-    const auto marker = voice.find(u"-p");
-    choice.lowerPitch = marker != std::u16string_view::npos;
-    std::u16string_view head = voice.substr(0, marker);
-    const auto start = head.find_first_not_of(u' ');
-    head = start == std::u16string_view::npos ? std::u16string_view{} : head.substr(start);
-    head = head.substr(0, head.find(u' '));
-    std::copy_if(head.begin(), head.end(), std::back_inserter(choice.name), isVoiceNameChar);
-    return choice;
-}
-
 std::u16string commandLineText(const Utterance& u) {
     std::u16string line = common::fromUtf8(u.program) + u" " + std::u16string(kNoFinalPause);
-    if (u.form == Utterance::Form::Fixed) return line + u" -v " + u.voice + u" " + quoted(u.text);
+    if (u.form == Utterance::Form::Fixed) return line + u" -v " + u.voice.name + u" " + quoted(u.text);
 
-    line += u"  -v " + u.voice;
-    // The marker's blank stays where the marker was cut off.
-    if (u.pitchLowered) line += u' ';
+    line += u"  -v " + u.voice.name;
+    // The lower pitch was asked for with a marker after the voice; its blank stays where it was cut off.
+    if (u.voice.lowerPitch) line += u' ';
     if (!u.rate.empty()) line += u" -s " + u.rate;
     if (u.pitch) {
         const std::string digits = std::to_string(*u.pitch < 0 ? -*u.pitch : *u.pitch);
@@ -79,42 +57,39 @@ ProcessCommand toProcessCommand(const Utterance& u) {
     command.program = u.program;
     command.isSpeech = true;
     command.args.push_back(common::toUtf8(kNoFinalPause));
-    if (!u.voice.empty()) command.args.insert(command.args.end(), {"-v", common::toUtf8(u.voice)});
+    if (!u.voice.name.empty()) command.args.insert(command.args.end(), {"-v", common::toUtf8(u.voice.name)});
     if (!u.rate.empty()) command.args.insert(command.args.end(), {"-s", common::toUtf8(u.rate)});
     if (u.pitch) command.args.insert(command.args.end(), {"-p", std::to_string(*u.pitch)});
     command.args.insert(command.args.end(), {"--", common::toUtf8(u.text)});
     return command;
 }
 
-std::optional<Utterance> buildSpokenUtterance(std::u16string_view text, std::u16string_view voice,
+std::optional<Utterance> buildSpokenUtterance(std::u16string_view text, const Voice& voice,
                                               const SpeechState& state) {
-    if (state.stopFlag != 0) return std::nullopt;
-    std::optional<std::u16string> spoken = cleanForSpeech(text, voice);
+    if (state.stopFlag != kGoOn) return std::nullopt;
+    std::optional<std::u16string> spoken = cleanForSpeech(text, voice.name);
     if (!spoken) return std::nullopt;
 
-    const VoiceChoice choice = parseVoice(voice);
     Utterance u;
     u.form = Utterance::Form::Spoken;
     u.program = state.espeakPath;
-    u.voice = choice.name;
-    u.pitchLowered = choice.lowerPitch;
+    u.voice = voice;
     u.text = std::move(*spoken);
-    // The lower-pitch marker cuts off the speed option as well.
-    if (!choice.lowerPitch && !state.speechRate.empty() && state.speechRate != kDefaultRate) {
+    // The lower pitch cuts off the speed option as well.
+    if (!voice.lowerPitch && !state.speechRate.empty() && state.speechRate != kDefaultSpeed) {
         u.rate = state.speechRate;
     }
     long pitch = settingNumber(state.speechPitch);
-    if (choice.lowerPitch) pitch = std::max(0L, pitch - kPitchLowering);
-    if (pitch != kDefaultPitch) u.pitch = pitch;
+    if (voice.lowerPitch) pitch = std::max(0L, pitch - kPitchLowering);
+    if (pitch != settingNumber(kDefaultPitch)) u.pitch = pitch;
     return u;
 }
 
-Utterance buildFixedUtterance(std::u16string_view phrase, std::u16string_view voice,
-                              const SpeechState& state) {
+Utterance buildFixedUtterance(std::u16string_view phrase, const Voice& voice, const SpeechState& state) {
     Utterance u;
     u.form = Utterance::Form::Fixed;
     u.program = state.espeakPath;
-    u.voice = parseVoice(voice).name;
+    u.voice = {voice.name};
     u.text = std::u16string(phrase);
     return u;
 }

@@ -9,6 +9,7 @@
 
 #include "mirta7/ports/process_runner.h"
 #include "mirta7/speech/speech_state.h"
+#include "mirta7/speech/voice.h"
 
 namespace mirta7 {
 
@@ -19,22 +20,11 @@ struct Utterance {
 
     Form form = Form::Spoken;
     std::string program;        ///< espeakPath
-    std::u16string voice;       ///< a voice name only; empty: no "-v" argument
-    bool pitchLowered = false;  ///< the voice carried the lower-pitch marker (pitch setting minus 20)
+    Voice voice;                ///< lower pitch: the pitch setting minus 20, and no speed option
     std::u16string rate;        ///< empty: not sent
     std::optional<long> pitch;  ///< nothing: not sent
     std::u16string text;        ///< exactly what is spoken
 };
-
-/// A voice argument taken apart: the voice name it names and whether it carried the lower-pitch
-/// marker (" -p 30", or any "-p"). The name keeps only letters, digits and "+ - _ /" of what stands
-/// before the first blank; any other option (such as " -f ") is dropped, so outside text never
-/// becomes an engine option.
-struct VoiceChoice {
-    std::u16string name;
-    bool lowerPitch = false;
-};
-VoiceChoice parseVoice(std::u16string_view voice);
 
 /// A speed or pitch setting's leading integer, as the settings file's numbers are read: blanks, a sign,
 /// digits; 0 when there is none.
@@ -46,13 +36,12 @@ std::u16string commandLineText(const Utterance& utterance);
 /// The command to start: program, "-z", "-v VOICE" (left out when empty), "-s RATE", "-p PITCH", "--", text.
 ProcessCommand toProcessCommand(const Utterance& utterance);
 
-/// speakText's utterance for the text and voice argument under the current settings, or nothing when
+/// speakText's utterance for the text and voice under the current settings, or nothing when
 /// nothing would be spoken (stopFlag set, a blank text, a lone control character).
-std::optional<Utterance> buildSpokenUtterance(std::u16string_view text, std::u16string_view voice,
+std::optional<Utterance> buildSpokenUtterance(std::u16string_view text, const Voice& voice,
                                               const SpeechState& state);
 
-/// A fixed phrase (sayFixed, the greeting) in the given voice.
-Utterance buildFixedUtterance(std::u16string_view phrase, std::u16string_view voice,
-                              const SpeechState& state);
+/// A fixed phrase (sayFixed, the greeting) in the given voice, at the pitch and speed of the engine.
+Utterance buildFixedUtterance(std::u16string_view phrase, const Voice& voice, const SpeechState& state);
 
 }  // namespace mirta7

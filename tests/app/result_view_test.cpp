@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "mirta7/app/qt_result_view.h"
+#include "mirta7/adapters/qt/qt_result_view.h"
 
 using namespace mirta7;
 

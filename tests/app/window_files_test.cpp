@@ -167,11 +167,14 @@ void WindowFilesTest::memoThatCannotBeWritten() {
     RunningApp run;
     QVERIFY(run.started);
     search(run, QStringLiteral("bona"));
+    // Every utterance is seen as it starts, inside the handler, so none can come after the check.
+    QStringList started;
+    run.app().speaker().setUtteranceObserver(
+        [&](const Utterance& u) { started << QString::fromStdU16String(u.text); });
     trigger(run, "hozonM");
     QCOMPARE(run.messages.size(), 1);
     QVERIFY(run.messages.front().contains(QStringLiteral("mirtamemo.txt")));
-    QTest::qWait(200);
-    QCOMPARE(home.timesSaid(QStringLiteral("hozon simasita.")), 0);
+    QCOMPARE(started, QStringList{});
 }
 
 void WindowFilesTest::editorOpensTheMemo() {

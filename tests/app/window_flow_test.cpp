@@ -135,8 +135,9 @@ void WindowFlowTest::lowWindowKeepsTheResultBoxHeight() {
     run.window().resize(run.window().width() + 150, run.window().height());
     QTRY_VERIFY(std::abs(text1->width() - (width + 150)) <= 1);  // the box follows the window's width
     const int height = text1->height();
-    run.window().resize(run.window().width(), twipsToPixels(2000, dpi));
-    QTest::qWait(50);
+    // The width follows in the same layout pass as the height would.
+    run.window().resize(run.window().width() + 10, twipsToPixels(2000, dpi));
+    QTRY_VERIFY(std::abs(text1->width() - (width + 160)) <= 1);
     QCOMPARE(text1->height(), height);
 }
 

@@ -96,10 +96,12 @@ void WindowKeysTest::keyPaths() {
          }},
         {"Alt+K starts nothing", Qt::Key_K, Qt::AltModifier,
          [](RunningApp& run, AppHome& home, HookCalls& hooks) {
-             QTest::qWait(300);
+             // Alt+Y's read comes after whatever Alt+K would have done.
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::AltModifier);
+             QTRY_COMPARE(hooks.calls, QStringList{"readAloud"});
              QVERIFY(resultText(run).isEmpty());
              QCOMPARE(home.engineLog().size(), 1);
-             QVERIFY(hooks.calls.isEmpty() && run.endCodes.empty());
+             QVERIFY(run.endCodes.empty());
          }},
         {"F1 empties the search box", Qt::Key_F1, Qt::NoModifier,
          [](RunningApp& run, AppHome&, HookCalls&) {

@@ -40,7 +40,7 @@ TEST(WindowLayoutTest, TwipsScaleWithTheScreen) {
 
 TEST(WindowLayoutTest, EveryControlHasItsNameAndEveryAccessKeyIsOwn) {
     std::set<char16_t> keys;
-    for (const ControlSpec& control : kControls) {
+    for (const ControlRow& control : kControls) {
         SCOPED_TRACE(std::string(control.name));
         const auto mark = control.caption.find(u'&');
         if (mark == std::u16string_view::npos) continue;

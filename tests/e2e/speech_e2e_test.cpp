@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 #include "tests/speech/utterance_cases.h"
 
@@ -78,16 +78,16 @@ TEST_F(SpeechEndToEnd, EveryUtteranceOfTheTables) {
 }
 
 TEST_F(SpeechEndToEnd, MixedTextsSpellingAndFixedPhrases) {
-    speaker_.speakMixed(u"bona (tre) libro", u"eo");
-    speaker_.speakMixed(u"vidu (p. 5", u"eo");
-    speaker_.speakMixed(u"UEA  kaj\tTV, la", u"eo");
-    speaker_.speakText(u"s^ip", u"eo");
+    speaker_.speakMixed(u"bona (tre) libro", {u"eo"});
+    speaker_.speakMixed(u"vidu (p. 5", {u"eo"});
+    speaker_.speakMixed(u"UEA  kaj\tTV, la", {u"eo"});
+    speaker_.speakText(u"s^ip", {u"eo"});
     speaker_.spellOut(u"s^ip");
     speaker_.spellOut(u"au~to kaj");
     speaker_.greet();
-    speaker_.sayFixed(u"gxis", u"eo");
-    speaker_.sayFixed(u"hozon simasita.", u"eo");
-    speaker_.sayFixed(u" sentoo desu.", u"eo");
+    speaker_.sayFixed(u"gxis", {u"eo"});
+    speaker_.sayFixed(u"hozon simasita.", {u"eo"});
+    speaker_.sayFixed(u" sentoo desu.", {u"eo"});
     ASSERT_EQ(recorder_.records.size(), 13u);
     for (const auto& record : recorder_.records) expectSpoken(record.command);
 }

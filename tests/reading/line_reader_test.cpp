@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "mirta7/speech/voices.h"
 #include "reading_fakes.h"
 
 namespace mirta7::testing {
@@ -126,17 +127,17 @@ TEST_F(ReadingTest, SpeakLineSplitsHeadwordLatinAndJapanese) {
         SCOPED_TRACE(c.name);
         spoken.clear();
         speech.spellWord.clear();
-        reading.speakLine(c.text, c.voice);
+        reading.speakLine(c.text, {c.voice});
         EXPECT_THAT(spoken, ElementsAreArray(c.spoken));
         EXPECT_EQ(speech.spellWord, c.spellWord);
     }
 }
 
 TEST_F(ReadingTest, SpeakLineReadsNroAsNumeroForEsperantoOnly) {
-    reading.speakLine(u"n-ro 5の", u"eo");
+    reading.speakLine(u"n-ro 5の", kEsperantoVoice);
     ASSERT_EQ(converter.inputs.size(), 1u);
     EXPECT_NE(converter.inputs[0].find(u"numero"), std::u16string::npos);
-    reading.speakLine(u"n-ro 5の", u"");
+    reading.speakLine(u"n-ro 5の", {});
     ASSERT_EQ(converter.inputs.size(), 2u);
     EXPECT_EQ(converter.inputs[1].find(u"numero"), std::u16string::npos);
 }

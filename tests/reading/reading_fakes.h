@@ -14,10 +14,10 @@
 #include "common/utf.h"
 #include "mirta7/labels/label_table.h"
 #include "mirta7/ports/kana_converter.h"
+#include "mirta7/ports/memory_result_view.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/ports/result_view.h"
-#include "mirta7/reading/memory_result_view.h"
 #include "mirta7/reading/reading_controller.h"
-#include "mirta7/speech/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 
 namespace mirta7::testing {
@@ -90,7 +90,8 @@ class ReadingTest : public ::testing::Test {
         speech.espeakPath = "espeak-ng";
         initLabelTable(labels);
         speaker.setUtteranceObserver([this](const Utterance& u) {
-            spoken.push_back({unbroken(u.text), u.voice, u.pitchLowered, u.form == Utterance::Form::Fixed});
+            spoken.push_back(
+                {unbroken(u.text), u.voice.name, u.voice.lowerPitch, u.form == Utterance::Form::Fixed});
         });
         runner.duringRun = [this](const ProcessCommand&) {
             // The action runs once, inside the wait of the utterance it waits for.

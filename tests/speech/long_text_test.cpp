@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 
 namespace mirta7 {
@@ -53,7 +54,7 @@ TEST(LongTextSpeaking, EachPieceIsOneUtteranceAndAStopEndsTheSeries) {
     Speaker speaker(runner, state);
     const std::u16string text = hugeText();
 
-    EXPECT_TRUE(speaker.speakText(text, u"eo"));
+    EXPECT_TRUE(speaker.speakText(text, {u"eo"}));
     ASSERT_GT(runner.records.size(), 1u);
     std::string joined;
     for (std::size_t i = 0; i < runner.records.size(); ++i) {
@@ -69,8 +70,23 @@ TEST(LongTextSpeaking, EachPieceIsOneUtteranceAndAStopEndsTheSeries) {
 
     runner.records.clear();
     runner.duringRun = [&](const ProcessCommand&) { state.stopFlag = kStopped; };
-    EXPECT_TRUE(speaker.speakText(text, u"eo"));
+    EXPECT_TRUE(speaker.speakText(text, {u"eo"}));
     EXPECT_EQ(runner.records.size(), 1u);
+}
+
+TEST(LongTextSpeaking, EveryPieceKeepsTheVoiceAndItsLowerPitch) {
+    RecordingProcessRunner runner;
+    SpeechState state;
+    state.espeakPath = "/usr/bin/espeak-ng";
+    state.speechRate = u"140";  // the lower pitch drops the speed option in every piece
+    Speaker speaker(runner, state);
+    EXPECT_TRUE(speaker.speakText(hugeText(), Voice{u"eo"}.lowered()));
+    ASSERT_GT(runner.records.size(), 1u);
+    const std::vector<std::string> options{"-z", "-v", "eo", "-p", "30", "--"};
+    for (const auto& record : runner.records) {
+        const std::vector<std::string>& args = record.command.args;
+        EXPECT_EQ(std::vector<std::string>(args.begin(), args.end() - 1), options);
+    }
 }
 
 TEST(LongTextSpeaking, EveryPieceReallyStarts) {
@@ -80,7 +96,7 @@ TEST(LongTextSpeaking, EveryPieceReallyStarts) {
     Speaker speaker(runner, state);
     std::vector<std::string> failures;
     speaker.setStartFailureHandler([&](const std::string& error) { failures.push_back(error); });
-    EXPECT_TRUE(speaker.speakText(hugeText(), u"eo"));
+    EXPECT_TRUE(speaker.speakText(hugeText(), {u"eo"}));
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 #include "mirta7/speech/speech_actions.h"
 
@@ -69,35 +69,35 @@ class RhythmTest : public ::testing::Test {
 };
 
 TEST_F(RhythmTest, CommasInsideALineFullStopsBetweenLines) {
-    speaker.speakText(u"bona", u"eo");
-    speaker.speakMixed(u"tre (ja) bona", u"eo");
+    speaker.speakText(u"bona", {u"eo"});
+    speaker.speakMixed(u"tre (ja) bona", {u"eo"});
     speaker.endSentence();
-    speaker.speakText(u"dua", u"eo");
+    speaker.speakText(u"dua", {u"eo"});
     // Nothing before the first utterance: there was none before it.
     EXPECT_EQ(log, (std::vector<std::u16string>{u"bona", u"|,", u"tre", u"|,", u"ja", u"|,", u"bona", u"|.",
                                                 u"dua"}));
     // A sentence pause is owed to the next utterance only: the one after it is a comma again.
     log.clear();
-    speaker.speakText(u"tria", u"eo");
+    speaker.speakText(u"tria", {u"eo"});
     EXPECT_EQ(log, (std::vector<std::u16string>{u"|,", u"tria"}));
 }
 
 TEST_F(RhythmTest, TimeThatPassedAnywayIsNotWaitedAgain) {
-    speaker.speakText(u"unu", u"eo");
+    speaker.speakText(u"unu", {u"eo"});
     now += 30ms;  // the converter ran meanwhile
-    speaker.speakText(u"du", u"eo");
+    speaker.speakText(u"du", {u"eo"});
     ASSERT_EQ(runner.pauses.size(), 1u);
     EXPECT_EQ(runner.pauses[0], comma - 30);
     now += 10s;  // the user pressed the next key much later
     speaker.endSentence();
-    speaker.speakText(u"tri", u"eo");
+    speaker.speakText(u"tri", {u"eo"});
     EXPECT_EQ(runner.pauses.size(), 1u);
 }
 
 TEST_F(RhythmTest, TheSpeedSettingScalesThePauses) {
     state.speechRate = u"140";
-    speaker.speakText(u"unu", u"eo");
-    speaker.speakText(u"du", u"eo");
+    speaker.speakText(u"unu", {u"eo"});
+    speaker.speakText(u"du", {u"eo"});
     ASSERT_EQ(runner.pauses.size(), 1u);
     EXPECT_EQ(runner.pauses[0], pauseMs(Pause::Comma, u"140"));
     EXPECT_GT(runner.pauses[0], comma);
@@ -105,13 +105,13 @@ TEST_F(RhythmTest, TheSpeedSettingScalesThePauses) {
 
 TEST_F(RhythmTest, AStopDuringAPauseSpeaksNothingMoreAndTheNextSoundComesAtOnce) {
     runner.duringPause = [this](int) { stopReading(speaker, view); };
-    speaker.speakMixed(u"unu (du) tri", u"eo");
+    speaker.speakMixed(u"unu (du) tri", {u"eo"});
     EXPECT_EQ(log, (std::vector<std::u16string>{u"unu"}));
     EXPECT_EQ(runner.stopCount, 1);
     // F2 right after the stop: no pause is owed any more.
-    state.stopFlag = 0;
+    state.stopFlag = kGoOn;
     speaker.endSentence();
-    speaker.speakText(u"kvar", u"eo");
+    speaker.speakText(u"kvar", {u"eo"});
     EXPECT_EQ(runner.pauses.size(), 1u);
 }
 
@@ -121,16 +121,16 @@ TEST_F(RhythmTest, AnActionInsideAnUtterancesWaitSpeaksAtOnceThenKeepsItsOwnRhyt
         if (nested) return;
         nested = true;
         speaker.endSentence();  // F2 during the reading
-        speaker.speakText(u"kapvorto", u"eo");
-        speaker.speakText(u"gloso", u"eo");
+        speaker.speakText(u"kapvorto", {u"eo"});
+        speaker.speakText(u"gloso", {u"eo"});
     };
-    speaker.speakText(u"legado", u"eo");
-    speaker.speakText(u"plu", u"eo");
+    speaker.speakText(u"legado", {u"eo"});
+    speaker.speakText(u"plu", {u"eo"});
     EXPECT_EQ(log, (std::vector<std::u16string>{u"legado", u"kapvorto", u"|,", u"gloso", u"|,", u"plu"}));
 }
 
 TEST_F(RhythmTest, SpellingSaysTheWordThenSpellsItAfterAFullStop) {
-    speaker.speakText(u"antaux", u"eo");
+    speaker.speakText(u"antaux", {u"eo"});
     state.spellWord = u"ne";
     spellClick(speaker, view);
     // The spell button cuts off what was spoken: the word comes at once.
@@ -139,7 +139,7 @@ TEST_F(RhythmTest, SpellingSaysTheWordThenSpellsItAfterAFullStop) {
 
 TEST_F(RhythmTest, TheGreetingIsBoundedAndFixedPhrasesKeepNoRhythm) {
     speaker.greet();
-    speaker.sayFixed(u"gxis", u"eo");
+    speaker.sayFixed(u"gxis", {u"eo"});
     ASSERT_EQ(runner.records.size(), 2u);
     EXPECT_GT(runner.records[0].command.timeLimitMs, 0);
     EXPECT_EQ(runner.records[1].command.timeLimitMs, 0);

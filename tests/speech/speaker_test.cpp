@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speech_actions.h"
 
 namespace mirta7 {
@@ -45,22 +45,22 @@ class SpeakerTest : public ::testing::Test {
 };
 
 TEST_F(SpeakerTest, SpeakTextWaitsForOneEngineProcess) {
-    EXPECT_TRUE(speaker.speakText(u"kato", u"eo"));
+    EXPECT_TRUE(speaker.speakText(u"kato", {u"eo"}));
     ASSERT_EQ(runner.records.size(), 1u);
     EXPECT_FALSE(runner.records[0].detached);
     EXPECT_EQ(runner.records[0].command.program, "/usr/bin/espeak-ng");
     EXPECT_TRUE(runner.records[0].command.isSpeech);
 
-    EXPECT_FALSE(speaker.speakText(u"   ", u"eo"));
-    EXPECT_FALSE(speaker.speakText(u"\r\n", u"eo"));
+    EXPECT_FALSE(speaker.speakText(u"   ", {u"eo"}));
+    EXPECT_FALSE(speaker.speakText(u"\r\n", {u"eo"}));
     state.stopFlag = kStopped;
-    EXPECT_FALSE(speaker.speakText(u"kato", u"eo"));
+    EXPECT_FALSE(speaker.speakText(u"kato", {u"eo"}));
     EXPECT_EQ(runner.records.size(), 1u);
 }
 
 TEST_F(SpeakerTest, GreetingWaitsAndFixedPhrasesDoNot) {
     speaker.greet();
-    speaker.sayFixed(u"gxis", u"eo");
+    speaker.sayFixed(u"gxis", {u"eo"});
     ASSERT_EQ(runner.records.size(), 2u);
     EXPECT_FALSE(runner.records[0].detached);
     EXPECT_EQ(runner.records[0].command.args, (Args{"-z", "-v", "eo", "--", "bonvenon "}));
@@ -72,7 +72,7 @@ TEST_F(SpeakerTest, ObserverSeesTheCommandLineText) {
     std::vector<std::u16string> lines;
     speaker.setUtteranceObserver([&](const Utterance& u) { lines.push_back(commandLineText(u)); });
     speaker.greet();
-    speaker.speakText(u"kato", u"eo");
+    speaker.speakText(u"kato", {u"eo"});
     EXPECT_EQ(lines, (std::vector<std::u16string>{u"/usr/bin/espeak-ng -z -v eo \"bonvenon \"",
                                                   u"/usr/bin/espeak-ng -z  -v eo \"kato\""}));
 }
@@ -81,30 +81,36 @@ TEST_F(SpeakerTest, StartFailureReachesTheHandler) {
     runner.failWith = "No such file or directory";
     std::vector<std::string> errors;
     speaker.setStartFailureHandler([&](const std::string& error) { errors.push_back(error); });
-    EXPECT_FALSE(speaker.speakText(u"kato", u"eo"));
-    speaker.sayFixed(u"gxis", u"eo");  // a fixed phrase that fails is not worth a message
+    EXPECT_FALSE(speaker.speakText(u"kato", {u"eo"}));
+    speaker.sayFixed(u"gxis", {u"eo"});  // a fixed phrase that fails is not worth a message
     EXPECT_EQ(errors, (std::vector<std::string>{"No such file or directory"}));
 }
 
 TEST_F(SpeakerTest, SpeakMixedSpeaksBracketsLowerAndTracksMarkupMode) {
-    std::vector<int> modeDuringRun;
-    runner.duringRun = [&](const ProcessCommand&) { modeDuringRun.push_back(state.markupMode); };
-    speaker.speakMixed(u"bona (tre) libro", u"eo");
+    std::vector<bool> openDuringRun;
+    runner.duringRun = [&](const ProcessCommand&) { openDuringRun.push_back(state.markupMode.bracketOpen); };
+    speaker.speakMixed(u"bona (tre) libro", {u"eo"});
     EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "bona"},
                                                {"-z", "-v", "eo", "-p", "30", "--", "tre"},
                                                {"-z", "-v", "eo", "--", "libro"}}));
-    EXPECT_EQ(modeDuringRun, (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(state.markupMode, 0);
+    EXPECT_EQ(openDuringRun, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(state.markupMode.on());
 
     runner.records.clear();
-    speaker.speakMixed(u"vidu (p. 5", u"eo");
+    speaker.speakMixed(u"vidu (p. 5", {u"eo"});
     EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "vidu"},
                                                {"-z", "-v", "eo", "-p", "30", "--", "p. 5"}}));
-    EXPECT_EQ(state.markupMode, 1);
+    EXPECT_TRUE(state.markupMode.bracketOpen);
+    EXPECT_FALSE(state.markupMode.voiceMarkup);
+
+    // Closing a bracket ends a markup block as well.
+    state.markupMode.voiceMarkup = true;
+    speaker.speakMixed(u"(x)", {u"eo"});
+    EXPECT_FALSE(state.markupMode.on());
 }
 
 TEST_F(SpeakerTest, SpeakMixedSpellsAcronymsAndPauses) {
-    speaker.speakMixed(u"UEA  kaj\tTV, ()", u"eo");
+    speaker.speakMixed(u"UEA  kaj\tTV, ()", {u"eo"});
     EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "U E A ,  kaj,  T V, "}}));
 }
 
@@ -129,9 +135,9 @@ TEST_F(SpeakerTest, StopDuringAWaitEndsTheRestOfTheLine) {
     runner.duringRun = [&](const ProcessCommand&) {
         if (runner.records.size() == 1) stopReading(speaker, view);
     };
-    speaker.speakMixed(u"bona (tre) libro", u"eo");
+    speaker.speakMixed(u"bona (tre) libro", {u"eo"});
     EXPECT_EQ(runner.records.size(), 1u);
-    EXPECT_EQ(state.markupMode, 0);  // the walk still passes the closed bracket
+    EXPECT_FALSE(state.markupMode.on());  // the walk still passes the closed bracket
 }
 
 TEST_F(SpeakerTest, SpellButtonWithoutAWordOnlyFocuses) {
@@ -145,7 +151,7 @@ TEST_F(SpeakerTest, SpellButtonSaysAndSpellsTheWord) {
     state.spellWord = u"s^ip";
     spellClick(speaker, view);
     EXPECT_EQ(runner.stopCount, 1);
-    EXPECT_EQ(state.stopFlag, 0);
+    EXPECT_EQ(state.stopFlag, kGoOn);
     EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "sxip"},
                                                {"-z", "-v", "en", "--", ",    s,    hat ,    i,    p"}}));
     EXPECT_EQ(view.focusCount, 1);
@@ -159,7 +165,7 @@ TEST_F(SpeakerTest, SpellButtonDuringAReadingLetsTheReadingGoOn) {
         clicked = true;
         spellClick(speaker, view);
     };
-    speaker.speakMixed(u"unu (du) tri", u"eo");
+    speaker.speakMixed(u"unu (du) tri", {u"eo"});
     EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "unu"},
                                                {"-z", "-v", "eo", "--", "a b"},
                                                {"-z", "-v", "en", "--", ",    a,    space ,    b"},

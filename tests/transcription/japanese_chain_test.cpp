@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
+#include "mirta7/ports/recording_process_runner.h"
+#include "mirta7/reading/speak_japanese.h"
 #include "mirta7/speech/speaker.h"
 #include "mirta7/transcription/japanese_transcription.h"
-#include "mirta7/transcription/speak_japanese.h"
-#include "mirta7/transcription/yomitori_converter.h"
 
 namespace mirta7 {
 namespace {
@@ -48,7 +48,13 @@ TEST_F(ChainTest, AMissingOrFailingConverterGivesAnEmptyText) {
     }
 }
 
+// The built converter; a configuration without it skips the tests that need it.
 #ifdef MIRTA7_YOMITORI_PATH
+constexpr const char* kYomitori = MIRTA7_YOMITORI_PATH;
+#else
+constexpr const char* kYomitori = nullptr;
+#endif
+constexpr const char* kNoYomitori = "yomitori is not built in this configuration";
 
 struct ChainCase {
     std::u16string gloss;
@@ -57,6 +63,7 @@ struct ChainCase {
 };
 
 TEST_F(ChainTest, GlossesReachTheEngineInEsperantoSpelling) {
+    if (kYomitori == nullptr) GTEST_SKIP() << kNoYomitori;
     const ChainCase cases[] = {
         {u"猫", u" ネコ", {u"neko"}},
         {u"私は学生です", u" ワタシワガクセイデス", {u"uxatasiuxagakuseidesu"}},
@@ -71,10 +78,10 @@ TEST_F(ChainTest, GlossesReachTheEngineInEsperantoSpelling) {
     Speaker speaker(engine, state);
     std::vector<std::u16string> spoken;
     speaker.setUtteranceObserver([&](const Utterance& u) {
-        EXPECT_EQ(u.voice, u"eo");
+        EXPECT_EQ(u.voice.name, kEsperantoVoice.name);
         spoken.push_back(u.text);
     });
-    auto converter = converterFor(MIRTA7_YOMITORI_PATH);
+    auto converter = converterFor(kYomitori);
     for (const auto& c : cases) {
         SCOPED_TRACE(common::toUtf8(c.gloss));
         EXPECT_EQ(common::toUtf8(transcribeJapanese(c.gloss, converter)), common::toUtf8(c.transcribed));
@@ -90,14 +97,13 @@ TEST_F(ChainTest, GlossesReachTheEngineInEsperantoSpelling) {
 }
 
 TEST_F(ChainTest, EveryConversionReadsItsOwnOutput) {
-    auto converter = converterFor(MIRTA7_YOMITORI_PATH);
+    if (kYomitori == nullptr) GTEST_SKIP() << kNoYomitori;
+    auto converter = converterFor(kYomitori);
     EXPECT_EQ(transcribeJapanese(u"猫", converter), u" ネコ");
     EXPECT_EQ(transcribeJapanese(u"犬", converter), u" イヌ");
     auto broken = converterFor("/nonexistent/yomitori");
     EXPECT_EQ(transcribeJapanese(u"猫", broken), u"");  // not the "イヌ" left by the run before
 }
-
-#endif
 
 }  // namespace
 }  // namespace mirta7

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/utf.h"
+#include "mirta7/ports/scripted_kana_converter.h"
 #include "mirta7/transcription/japanese_preparation.h"
-#include "scripted_kana_converter.h"
 
 namespace mirta7 {
 namespace {

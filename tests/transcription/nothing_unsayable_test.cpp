@@ -10,12 +10,12 @@
 
 #include "common/cp932.h"
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
+#include "mirta7/ports/recording_process_runner.h"
+#include "mirta7/reading/speak_japanese.h"
 #include "mirta7/speech/speaker.h"
 #include "mirta7/transcription/kana_to_esperanto.h"
-#include "mirta7/transcription/speak_japanese.h"
-#include "mirta7/transcription/yomitori_converter.h"
 
 namespace mirta7 {
 namespace {

@@ -1,18 +1,16 @@
 // Every gloss of the sample dictionary must reach the engine as text the Esperanto voice can pronounce.
 
+#include "tools/speakability/speakability.h"
+
 #include <gtest/gtest.h>
-
-#ifdef MIRTA7_SPEAKABILITY
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
 
 #include "common/utf.h"
-#include "mirta7/speech/spawn_process_runner.h"
-#include "mirta7/transcription/yomitori_converter.h"
-#include "speakability.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
 
 namespace mirta7 {
 namespace {
@@ -27,7 +25,15 @@ std::string listed(const std::map<char16_t, std::size_t>& chars) {
     return out;
 }
 
+// The built converter; a configuration without it skips the check.
+#ifdef MIRTA7_YOMITORI_PATH
+constexpr const char* kYomitori = MIRTA7_YOMITORI_PATH;
+#else
+constexpr const char* kYomitori = nullptr;
+#endif
+
 TEST(Speakability, TheSampleDictionarySendsNothingUnexpectedAboveTilde) {
+    if (kYomitori == nullptr) GTEST_SKIP() << "yomitori is not built in this configuration";
     const fs::path dictionary = MIRTA7_SAMPLE_DICTIONARY;
     ASSERT_TRUE(fs::exists(dictionary)) << dictionary;
     const auto glosses = speakability::glossesOf(dictionary);
@@ -35,7 +41,7 @@ TEST(Speakability, TheSampleDictionarySendsNothingUnexpectedAboveTilde) {
 
     const fs::path folder = fs::path(::testing::TempDir()) / ("speakability-" + std::to_string(::getpid()));
     SpawnProcessRunner runner;
-    YomitoriConverter yomitori(runner, MIRTA7_YOMITORI_PATH, folder.string());
+    YomitoriConverter yomitori(runner, kYomitori, folder.string());
     const speakability::Tally tally = speakability::speakAll(glosses, yomitori);
     fs::remove_all(folder);
 
@@ -51,5 +57,3 @@ TEST(Speakability, TheSampleDictionarySendsNothingUnexpectedAboveTilde) {
 
 }  // namespace
 }  // namespace mirta7
-
-#endif

@@ -23,7 +23,7 @@ using LineHandler = std::function<Value(const std::u16string& input)>;
 
 /// The --NAME VALUE options of one run.
 class Options {
-public:
+  public:
     void set(const std::string& name, std::u16string value) { values_[name] = std::move(value); }
     bool has(const std::string& name) const { return values_.count(name) != 0; }
     std::u16string get(const std::string& name, std::u16string fallback = {}) const {
@@ -31,7 +31,7 @@ public:
         return it == values_.end() ? fallback : it->second;
     }
 
-private:
+  private:
     std::map<std::string, std::u16string> values_;
 };
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "command.h"
+#include "mirta7/reading/speak_japanese.h"
 #include "mirta7/transcription/japanese_preparation.h"
 #include "mirta7/transcription/japanese_transcription.h"
-#include "mirta7/transcription/speak_japanese.h"
 #include "recorded_speech.h"
 
 namespace {

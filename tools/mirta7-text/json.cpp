@@ -25,9 +25,15 @@ void appendEscaped(std::string& out, std::u16string_view text) {
             ++i;
         } else if (high || low || c < 0x20 || c == 0x7F) {
             switch (c) {
-                case u'\n': out += "\\n"; break;
-                case u'\r': out += "\\r"; break;
-                case u'\t': out += "\\t"; break;
+                case u'\n':
+                    out += "\\n";
+                    break;
+                case u'\r':
+                    out += "\\r";
+                    break;
+                case u'\t':
+                    out += "\\t";
+                    break;
                 default: {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
@@ -66,14 +72,30 @@ std::optional<std::u16string> parseJsonString(std::string_view line) {
         }
         if (++i >= line.size()) return std::nullopt;
         switch (line[i]) {
-            case '"': out += u'"'; break;
-            case '\\': out += u'\\'; break;
-            case '/': out += u'/'; break;
-            case 'b': out += u'\b'; break;
-            case 'f': out += u'\f'; break;
-            case 'n': out += u'\n'; break;
-            case 'r': out += u'\r'; break;
-            case 't': out += u'\t'; break;
+            case '"':
+                out += u'"';
+                break;
+            case '\\':
+                out += u'\\';
+                break;
+            case '/':
+                out += u'/';
+                break;
+            case 'b':
+                out += u'\b';
+                break;
+            case 'f':
+                out += u'\f';
+                break;
+            case 'n':
+                out += u'\n';
+                break;
+            case 'r':
+                out += u'\r';
+                break;
+            case 't':
+                out += u'\t';
+                break;
             case 'u': {
                 if (i + 4 >= line.size()) return std::nullopt;
                 unsigned value = 0;
@@ -86,7 +108,8 @@ std::optional<std::u16string> parseJsonString(std::string_view line) {
                 i += 4;
                 break;
             }
-            default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
         ++i;
     }

@@ -30,7 +30,8 @@ const std::map<std::string, Command>& commands() { return table(); }
 namespace {
 
 int usage(const std::string& problem) {
-    std::cerr << "mirta7-text: " << problem << "\nusage: mirta7-text FUNCTION [--NAME VALUE ...] < inputs\nfunctions:";
+    std::cerr << "mirta7-text: " << problem
+              << "\nusage: mirta7-text FUNCTION [--NAME VALUE ...] < inputs\nfunctions:";
     for (const auto& [name, command] : mirta7text::commands()) {
         std::cerr << ' ' << name;
     }

@@ -6,7 +6,7 @@
 
 #include "command.h"
 #include "mirta7/labels/label_table.h"
-#include "mirta7/reading/memory_result_view.h"
+#include "mirta7/ports/memory_result_view.h"
 #include "mirta7/reading/reading_controller.h"
 #include "recorded_speech.h"
 
@@ -41,7 +41,7 @@ const mirta7text::Registrar registrar{{
      {"voice"},
      [](const Options& options) -> LineHandler {
          auto session = std::make_shared<ReadingSession>();
-         const std::u16string voice = options.get("voice");
+         const mirta7::Voice voice = mirta7::voiceNamed(options.get("voice"));
          return [session, voice](const std::u16string& in) -> Value {
              session->reading->speakLine(in, voice);
              return session->speech.take();

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "mirta7/speech/locate_speech.h"
-#include "mirta7/speech/recording_process_runner.h"
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/exchange_folder.h"
+#include "mirta7/adapters/posix/locate_speech.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
-#include "mirta7/transcription/exchange_folder.h"
-#include "mirta7/transcription/yomitori_converter.h"
 
 namespace mirta7text {
 

@@ -4,7 +4,7 @@
 
 #include "command.h"
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 #include "mirta7/speech/speech_text.h"
 
@@ -20,14 +20,14 @@ struct Session {
     mirta7::RecordingProcessRunner runner;
     mirta7::SpeechState state;
     mirta7::Speaker speaker{runner, state};
-    std::u16string voice;
+    mirta7::Voice voice;
     std::vector<std::u16string> lines;
 
     explicit Session(const Options& options) {
         state.espeakPath = common::toUtf8(options.get("espeak", u"espeak"));
         state.speechRate = options.get("rate", u"175");
         state.speechPitch = options.get("pitch", u"50");
-        voice = options.get("voice", u"eo");
+        voice = mirta7::voiceNamed(options.get("voice", u"eo"));
         speaker.setUtteranceObserver(
             [this](const mirta7::Utterance& u) { lines.push_back(mirta7::commandLineText(u)); });
     }

@@ -1,5 +1,5 @@
 #pragma once
-// A KanaConverter for tests: records what it was handed and answers from a script.
+// A kana converter for tests and tools: records what it was handed and answers from a script.
 
 #include <optional>
 #include <string>

@@ -9,6 +9,11 @@
 
 namespace mirta7 {
 
+/// Starts the command as a child in a process group of its own (the group's id is the child's), with
+/// standard input /dev/null and standard output into stdoutPath when one is given; sets pid when it
+/// started. The caller collects the child (waitpid), so its id cannot be reused before then.
+ProcessOutcome spawnChild(const ProcessCommand& command, pid_t& pid);
+
 /// run() and pause() block; nothing else runs meanwhile, so stopSpeech() only reaches processes started
 /// with startDetached(). Every process gets its own process group, so a stop also
 /// ends the children it started. Standard input is /dev/null. Use from one thread.
@@ -29,7 +34,6 @@ class SpawnProcessRunner final : public ProcessRunner {
         bool isSpeech = false;
     };
 
-    ProcessOutcome spawn(const ProcessCommand& command, pid_t& pid);
     /// Collects detached children that have ended, so their ids stay ours until then.
     void reapDetached();
 

@@ -1,4 +1,4 @@
-#include "mirta7/transcription/exchange_folder.h"
+#include "mirta7/adapters/posix/exchange_folder.h"
 
 #include <fcntl.h>
 #include <pwd.h>

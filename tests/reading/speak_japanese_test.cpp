@@ -1,6 +1,6 @@
 // Speaking Japanese segments: transcription, Esperanto spelling and the engine command, all faked.
 
-#include "mirta7/transcription/speak_japanese.h"
+#include "mirta7/reading/speak_japanese.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/utf.h"
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
+#include "mirta7/ports/scripted_kana_converter.h"
 #include "mirta7/speech/speaker.h"
-#include "scripted_kana_converter.h"
 
 namespace mirta7 {
 namespace {
@@ -47,7 +47,7 @@ TEST_F(SpeakJapaneseTest, SpeaksTheKanaInEsperantoSpellingWithTheEsperantoVoice)
         speakJapanese(c.segment, speaker_, converter_);
         std::vector<std::u16string> texts;
         for (const Utterance& u : spoken_) {
-            EXPECT_EQ(u.voice, u"eo");
+            EXPECT_EQ(u.voice.name, kEsperantoVoice.name);
             texts.push_back(u.text);
         }
         EXPECT_EQ(texts, c.texts);
@@ -65,7 +65,7 @@ TEST_F(SpeakJapaneseTest, AsciiTextIsSpokenWithoutConversion) {
     speakJapanese(u"abc 12", speaker_, converter_);
     EXPECT_TRUE(converter_.prepared.empty());
     ASSERT_EQ(spoken_.size(), 1u);
-    EXPECT_EQ(spoken_[0].voice, u"eo");
+    EXPECT_EQ(spoken_[0].voice, kEsperantoVoice);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "mirta7/app/qt_process_runner.h"
+#include "mirta7/adapters/qt/qt_process_runner.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@
 
 #include "mirta7/speech/speaker.h"
 #include "mirta7/speech/speech_actions.h"
-#include "tests/speech/fake_engine.h"
+#include "tests/adapters/process_runner_contract.h"
+#include "tests/support/fake_engine.h"
 
 namespace mirta7 {
 namespace {
@@ -71,10 +72,7 @@ TEST(QtProcessRunner, StopDuringALongUtteranceSilencesItAndItsChildren) {
     NoView view;
     int downPos = -1;
     QTimer::singleShot(200, [&] { downPos = stopReading(speaker, view); });
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(speaker.speakText(u"longa frazo", u"eo"));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(speaker.speakText(u"longa frazo", {u"eo"}));
     EXPECT_EQ(state.stopFlag, kStopped);
     EXPECT_EQ(downPos, 7);
     EXPECT_EQ(view.caret, 7);
@@ -82,16 +80,15 @@ TEST(QtProcessRunner, StopDuringALongUtteranceSilencesItAndItsChildren) {
     EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM"])"));
     EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM","child"])"));
     // Later pieces of the same reading are not spoken.
-    EXPECT_FALSE(speaker.speakText(u"plu", u"eo"));
+    EXPECT_FALSE(speaker.speakText(u"plu", {u"eo"}));
 }
 
 TEST(QtProcessRunner, StopEndsAnEngineThatIgnoresTheRequest) {
     QtProcessRunner runner;
     QTimer::singleShot(100, [&] { runner.stopSpeech(); });
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 10"}, {}, true}).started);
-    EXPECT_LT(clock.elapsed(), 3000);
+    const ProcessOutcome outcome = runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 10"}, {}, true});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, -1) << "killed, not ended by itself";
 }
 
 TEST(QtProcessRunner, NestedWaitsEndInReverseOrder) {
@@ -118,10 +115,7 @@ TEST(QtProcessRunner, StopReachesTheOuterUtteranceOnceTheInnerHasEnded) {
         runner.run(fake("inner"));
         runner.stopSpeech();
     });
-    QElapsedTimer clock;
-    clock.start();
-    runner.run(fake("outer"));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(runner.run(fake("outer")).exitCode, 143) << "the outer engine ended by the stop";
     EXPECT_TRUE(contains(engine.lines(), R"(["SIGTERM"])"));
 }
 
@@ -136,17 +130,17 @@ TEST(QtProcessRunner, StopLeavesTheConverterAlone) {
 
 TEST(QtProcessRunner, AHungConverterIsEndedAfterItsLimit) {
     QtProcessRunner runner(nullptr, 200);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 30"}, {}, false}).started);
-    EXPECT_LT(clock.elapsed(), 10000);
+    const ProcessOutcome outcome = runner.run({"/bin/sh", {"-c", "trap '' TERM; sleep 30"}, {}, false});
+    EXPECT_TRUE(outcome.started);
+    EXPECT_EQ(outcome.exitCode, -1) << "killed at its limit";
 }
 
 TEST(QtProcessRunner, TheConverterLimitLeavesSpeechAlone) {
     FakeEngine engine;
     FakeEngine::speakFor(400);
     QtProcessRunner runner(nullptr, 50);
-    runner.run(fake("longa"));
+    // The fake engine cannot log a SIGKILL: its exit shows whether it ended by itself.
+    EXPECT_EQ(runner.run(fake("longa")).exitCode, 0);
     EXPECT_EQ(engine.lines(), (std::vector<std::string>{R"(["--","longa"])"}));
 }
 
@@ -213,38 +207,11 @@ TEST(QtProcessRunner, StopReachesADetachedPhrase) {
     EXPECT_EQ(engine.lines()[1], R"(["SIGTERM"])");
 }
 
-TEST(QtProcessRunner, MissingProgramGivesAnErrorText) {
-    QtProcessRunner runner;
-    const ProcessOutcome outcome = runner.run({"/nonexistent/espeak-ng", {"--", "kato"}, {}, true});
-    EXPECT_FALSE(outcome.started);
-    EXPECT_FALSE(outcome.error.empty());
-    EXPECT_FALSE(runner.startDetached({"/nonexistent/espeak-ng", {}, {}, true}).started);
-    runner.stopSpeech();  // nothing runs
-}
-
-TEST(QtProcessRunner, FailingOrKilledProgramsEndTheWaitNormally) {
-    QtProcessRunner runner;
-    const ProcessOutcome failing = runner.run({"/bin/false", {}, {}, false});
-    EXPECT_TRUE(failing.started);
-    EXPECT_EQ(failing.exitCode, 1);
-    const ProcessOutcome killed = runner.run({"/bin/sh", {"-c", "kill -KILL $$"}, {}, false});
-    EXPECT_TRUE(killed.started);
-    EXPECT_EQ(killed.exitCode, -1);
-    EXPECT_EQ(runner.run({"/bin/true", {}, {}, false}).exitCode, 0);
-}
-
-TEST(QtProcessRunner, StandardOutputGoesIntoTheFile) {
-    FakeEngine engine;
-    const std::string out = (engine.dir() / "out.txt").string();
-    QtProcessRunner runner;
-    EXPECT_TRUE(runner.run({"/bin/echo", {"kana"}, out, false}).started);
-    std::ifstream in(out);
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "kana");
-}
-
 }  // namespace
+
+namespace testing {
+INSTANTIATE_TYPED_TEST_SUITE_P(Qt, ProcessRunnerContract, QtProcessRunner);
+}  // namespace testing
 }  // namespace mirta7
 
 int main(int argc, char** argv) {

@@ -10,7 +10,7 @@
 namespace mirta7 {
 
 /// The voice every transcribed segment is spoken with, whatever voice the caller reads with.
-inline constexpr std::u16string_view kJapaneseVoice = kEsperantoVoice;
+inline const Voice& kJapaneseVoice = kEsperantoVoice;
 
 /// Speaks a segment that holds Japanese: transcribeJapanese (through the converter), kanaToEsperanto,
 /// then speakMixed with the voice "eo". Returns when it has been spoken (or nothing was to be spoken).

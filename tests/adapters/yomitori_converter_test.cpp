@@ -1,6 +1,6 @@
 // The converter as a program behind two exchange files, with the process runner faked.
 
-#include "mirta7/transcription/yomitori_converter.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "common/cp932.h"
-#include "mirta7/speech/recording_process_runner.h"
-#include "mirta7/transcription/exchange_folder.h"
+#include "mirta7/adapters/posix/exchange_folder.h"
+#include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/transcription/japanese_transcription.h"
 
 namespace mirta7 {

@@ -1,4 +1,4 @@
-#include "mirta7/app/qt_result_view.h"
+#include "mirta7/adapters/qt/qt_result_view.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <thread>
 
-#include "mirta7/speech/spawn_process_runner.h"
+#include "mirta7/adapters/posix/spawn_process_runner.h"
 
 extern char** environ;
 
@@ -18,8 +18,11 @@ namespace {
 
 struct FileActions {
     posix_spawn_file_actions_t actions;
-    FileActions() { posix_spawn_file_actions_init(&actions); }
-    ~FileActions() { posix_spawn_file_actions_destroy(&actions); }
+    int error = 0;  ///< of the initialisation; nothing else may be done with them unless it is 0
+    FileActions() { error = posix_spawn_file_actions_init(&actions); }
+    ~FileActions() {
+        if (error == 0) posix_spawn_file_actions_destroy(&actions);
+    }
     FileActions(const FileActions&) = delete;
     FileActions& operator=(const FileActions&) = delete;
 };
@@ -61,13 +64,18 @@ int waitForEnd(pid_t pid, int limitMs) {
 
 }  // namespace
 
-ProcessOutcome SpawnProcessRunner::spawn(const ProcessCommand& command, pid_t& pid) {
+ProcessOutcome spawnChild(const ProcessCommand& command, pid_t& pid) {
     FileActions files;
-    posix_spawn_file_actions_addopen(&files.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (!command.stdoutPath.empty()) {
-        posix_spawn_file_actions_addopen(&files.actions, STDOUT_FILENO, command.stdoutPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+    int setup = files.error;
+    if (setup == 0) {
+        setup = posix_spawn_file_actions_addopen(&files.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     }
+    if (setup == 0 && !command.stdoutPath.empty()) {
+        setup = posix_spawn_file_actions_addopen(&files.actions, STDOUT_FILENO, command.stdoutPath.c_str(),
+                                                 O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+    }
+    // Without them the child would read our input or write where its output must not go.
+    if (setup != 0) return {false, std::strerror(setup)};
     SpawnAttributes attributes;
     // Its own process group, so a stop reaches whatever the engine starts as well.
     posix_spawnattr_setflags(&attributes.attributes,
@@ -97,7 +105,7 @@ ProcessOutcome SpawnProcessRunner::spawn(const ProcessCommand& command, pid_t& p
 ProcessOutcome SpawnProcessRunner::run(const ProcessCommand& command) {
     reapDetached();
     pid_t pid = 0;
-    ProcessOutcome outcome = spawn(command, pid);
+    ProcessOutcome outcome = spawnChild(command, pid);
     if (outcome.started) {
         outcome.exitCode = command.timeLimitMs > 0 ? waitForEnd(pid, command.timeLimitMs) : waitForEnd(pid);
     }
@@ -107,7 +115,7 @@ ProcessOutcome SpawnProcessRunner::run(const ProcessCommand& command) {
 ProcessOutcome SpawnProcessRunner::startDetached(const ProcessCommand& command) {
     reapDetached();
     pid_t pid = 0;
-    ProcessOutcome outcome = spawn(command, pid);
+    ProcessOutcome outcome = spawnChild(command, pid);
     if (outcome.started) detached_.push_back({pid, command.isSpeech});
     return outcome;
 }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "mirta7/speech/locate_speech.h"
+#include "mirta7/adapters/posix/locate_speech.h"
 
 namespace mirta7 {
 namespace {

@@ -1,4 +1,4 @@
-#include "mirta7/speech/locate_speech.h"
+#include "mirta7/adapters/posix/locate_speech.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

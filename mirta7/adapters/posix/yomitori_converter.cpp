@@ -1,4 +1,4 @@
-#include "mirta7/transcription/yomitori_converter.h"
+#include "mirta7/adapters/posix/yomitori_converter.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "common/cp932.h"
-#include "mirta7/transcription/exchange_folder.h"
+#include "mirta7/adapters/posix/exchange_folder.h"
 
 namespace mirta7 {
 

@@ -1,4 +1,4 @@
-#include "mirta7/transcription/speak_japanese.h"
+#include "mirta7/reading/speak_japanese.h"
 
 #include "mirta7/transcription/japanese_transcription.h"
 #include "mirta7/transcription/kana_to_esperanto.h"

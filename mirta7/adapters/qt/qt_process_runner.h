@@ -40,7 +40,7 @@ class QtProcessRunner final : public QObject, public ProcessRunner {
   private:
     struct Running {
         QProcess* process = nullptr;  ///< waited for by run(), which owns it; null for a detached one
-        qint64 pid = 0;
+        qint64 pid = 0;               ///< also its process group; a detached one is our child until collected
         bool isSpeech = false;
     };
     int converterLimitMs_;

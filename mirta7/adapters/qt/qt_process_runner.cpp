@@ -1,6 +1,7 @@
-#include "mirta7/app/qt_process_runner.h"
+#include "mirta7/adapters/qt/qt_process_runner.h"
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QEventLoop>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+
+#include "mirta7/adapters/posix/spawn_process_runner.h"
 
 namespace mirta7 {
 namespace {
@@ -35,14 +38,14 @@ void prepare(QProcess& process, const ProcessCommand& command) {
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
 }
 
-// Signals the process and its process group (a detached process may lead none: then it alone).
-void signalGroup(qint64 pid, int signal) {
-    const pid_t group = ::getpgid(static_cast<pid_t>(pid));
-    if (group > 0 && group != ::getpgrp()) {
-        ::kill(-group, signal);
-    } else {
-        ::kill(static_cast<pid_t>(pid), signal);
-    }
+// Signals the process group a child of ours leads. Only called while the child is not yet collected,
+// so the id is still its own.
+void signalGroup(qint64 pid, int signal) { ::kill(-static_cast<pid_t>(pid), signal); }
+
+// Collects a detached child that has ended; true while it still runs.
+bool detachedRuns(qint64 pid) {
+    int status = 0;
+    return ::waitpid(static_cast<pid_t>(pid), &status, WNOHANG) == 0;
 }
 
 }  // namespace
@@ -79,18 +82,18 @@ ProcessOutcome QtProcessRunner::run(const ProcessCommand& command) {
 }
 
 ProcessOutcome QtProcessRunner::startDetached(const ProcessCommand& command) {
-    QProcess process;
-    prepare(process, command);
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) return {false, process.errorString().toStdString()};
-    // Forget detached processes that have ended.
-    std::erase_if(running_,
-                  [](const Running& r) { return !r.process && ::kill(static_cast<pid_t>(r.pid), 0) != 0; });
-    running_.push_back({nullptr, pid, command.isSpeech});
-    return {true, {}};
+    // Our own child, not QProcess's double fork: it stays ours until we collect it, so a stop can never
+    // reach a process that has taken over its id. Ended ones are collected here and by stopSpeech().
+    std::erase_if(running_, [](const Running& r) { return !r.process && !detachedRuns(r.pid); });
+    pid_t pid = 0;
+    ProcessOutcome outcome = spawnChild(command, pid);
+    if (outcome.started) running_.push_back({nullptr, pid, command.isSpeech});
+    return outcome;
 }
 
 void QtProcessRunner::pause(int ms) {
+    // A timer never fires for a negative time: the wait would never end.
+    if (ms <= 0) return;
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     pauses_.push_back(&loop);
@@ -100,11 +103,11 @@ void QtProcessRunner::pause(int ms) {
 
 void QtProcessRunner::stopSpeech() {
     for (QEventLoop* pause : pauses_) pause->quit();
+    std::erase_if(running_, [](const Running& r) { return !r.process && !detachedRuns(r.pid); });
     for (auto it = running_.rbegin(); it != running_.rend(); ++it) {
         if (!it->isSpeech) continue;
-        const bool runs = it->process ? it->process->state() != QProcess::NotRunning
-                                      : ::kill(static_cast<pid_t>(it->pid), 0) == 0;
-        if (!runs) continue;
+        // QProcess collects its child only after it has reported the end, so a running one is ours.
+        if (it->process && it->process->state() == QProcess::NotRunning) continue;
         signalGroup(it->pid, SIGTERM);
         if (it->process) {
             // Tied to the process object: nothing fires once run() has returned and dropped it.

@@ -16,11 +16,11 @@
 #include "common/lcmap.h"
 #include "mirta7/dictionary/load_dictionary.h"
 #include "mirta7/labels/expand_labels.h"
-#include "mirta7/speech/recording_process_runner.h"
+#include "mirta7/ports/recording_process_runner.h"
+#include "mirta7/reading/speak_japanese.h"
 #include "mirta7/speech/speaker.h"
 #include "mirta7/transcription/japanese_transcription.h"
 #include "mirta7/transcription/kana_to_esperanto.h"
-#include "mirta7/transcription/speak_japanese.h"
 
 namespace mirta7::speakability {
 
