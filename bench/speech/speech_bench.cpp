@@ -32,8 +32,9 @@ constexpr std::u16string_view kLine = u"bona, c^u -5 (tre) libro; UEA kaj TV";
 // Our own work per utterance: cleaning the text, building the utterance and both renderings.
 void BM_BuildUtterance(benchmark::State& bench) {
     const SpeechState state = fakeEngineState();
+    const Voice lowered = Voice{u"eo"}.lowered();
     for (auto _ : bench) {
-        auto u = buildSpokenUtterance(kLine, u"eo -p 30", state);
+        auto u = buildSpokenUtterance(kLine, lowered, state);
         benchmark::DoNotOptimize(toProcessCommand(*u));
         benchmark::DoNotOptimize(commandLineText(*u));
     }

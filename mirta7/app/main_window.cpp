@@ -30,10 +30,10 @@ struct FunctionKeyItem {
 
 constexpr std::array<FunctionKeyItem, 6> kFunctionKeys{{
     {"F1", u"検索語クリア", Qt::Key_F1, &mirta7FormT::clearSearchBox},
-    {"F2", u"下方向に1行読む", Qt::Key_F2, &mirta7FormT::readLineDown},
-    {"F3", u"上方向に1行読む", Qt::Key_F3, &mirta7FormT::readLineUp},
-    {"F5", u"見出しのみ下方向に読む", Qt::Key_F5, &mirta7FormT::readHeadwordDown},
-    {"F6", u"見出しのみ上方向に読む", Qt::Key_F6, &mirta7FormT::readHeadwordUp},
+    {"F2", u"下方向に1行読む", Qt::Key_F2, &mirta7FormT::readLine<true, false>},
+    {"F3", u"上方向に1行読む", Qt::Key_F3, &mirta7FormT::readLine<false, false>},
+    {"F5", u"見出しのみ下方向に読む", Qt::Key_F5, &mirta7FormT::readLine<true, true>},
+    {"F6", u"見出しのみ上方向に読む", Qt::Key_F6, &mirta7FormT::readLine<false, true>},
     {"F8", u"読み上げ中止", Qt::Key_F8, &mirta7FormT::stopClicked},
 }};
 

@@ -73,12 +73,13 @@ class mirta7FormT final : public QMainWindow {
     void spellClicked();      ///< `Command1`
     void readAloudClicked();  ///< `yomiage`
     void clearSearchBox();    ///< F1
-    void readLineDown();      ///< F2
-    void readLineUp();        ///< F3
-    void readHeadwordDown();  ///< F5
-    void readHeadwordUp();    ///< F6
     void saveMemo();          ///< `hozonM`
     void openMemo();          ///< `editerM`
+
+  public:
+    /// F2 and F3 (whole lines), F5 and F6 (headwords only): one line down or up.
+    template <bool kDown, bool kHeadwordsOnly>
+    void readLine();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

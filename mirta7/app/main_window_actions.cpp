@@ -97,25 +97,16 @@ void mirta7FormT::clearSearchBox() {
     text2_->setFocus(Qt::ShortcutFocusReason);
 }
 
-void mirta7FormT::readLineDown() {
-    services_.reading.headwordsOnly = 0;
-    runHook(reading_.readDown);
+template <bool kDown, bool kHeadwordsOnly>
+void mirta7FormT::readLine() {
+    services_.reading.headwordsOnly = kHeadwordsOnly;
+    runHook(kDown ? reading_.readDown : reading_.readUp);
 }
-
-void mirta7FormT::readLineUp() {
-    services_.reading.headwordsOnly = 0;
-    runHook(reading_.readUp);
-}
-
-void mirta7FormT::readHeadwordDown() {
-    services_.reading.headwordsOnly = 1;
-    runHook(reading_.readDown);
-}
-
-void mirta7FormT::readHeadwordUp() {
-    services_.reading.headwordsOnly = 1;
-    runHook(reading_.readUp);
-}
+// The four function keys of the table in main_window.cpp.
+template void mirta7FormT::readLine<true, false>();
+template void mirta7FormT::readLine<false, false>();
+template void mirta7FormT::readLine<true, true>();
+template void mirta7FormT::readLine<false, true>();
 
 void mirta7FormT::chooseSpeed(std::size_t index) {
     SpeechState& speech = services_.speaker.state();

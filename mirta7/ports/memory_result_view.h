@@ -21,12 +21,16 @@ class MemoryResultView : public ResultView {
         length_ = length;
     }
     void setCaret(int pos) override { select(pos, 0); }
-    void focus() override {}
+    void focus() override { ++focusCount_; }
+
+    /// How often the box was given the focus.
+    int focusCount() const { return focusCount_; }
 
   private:
     std::u16string text_;
     int start_ = 0;
     int length_ = 0;
+    int focusCount_ = 0;
 };
 
 }  // namespace mirta7

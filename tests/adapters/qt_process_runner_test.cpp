@@ -189,11 +189,7 @@ TEST(QtProcessRunner, DetachedPhraseSurvivesTheRunner) {
         ASSERT_TRUE(runner.startDetached({"/bin/sh", {"-c", "sleep 0.3; echo gxis > \"$0\"", done}, {}, true})
                         .started);
     }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!std::filesystem::exists(done) && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_TRUE(std::filesystem::exists(done));
+    EXPECT_TRUE(testing::waitUntil([&] { return std::filesystem::exists(done); }));
 }
 
 TEST(QtProcessRunner, StopReachesADetachedPhrase) {

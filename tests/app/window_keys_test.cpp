@@ -248,9 +248,10 @@ void WindowKeysTest::greetingComesOnceTheWindowTakesKeys() {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &scope, [&] {
         if (home.timesSaid(QStringLiteral("bonvenon ")) == 0) return;
-        poll.stop();
+        // On a busy machine the window may take the focus a moment after the greeting has begun.
         QWidget* window = QApplication::activeWindow();
         if (window == nullptr || !window->isVisible() || focusName() != QStringLiteral("Text2")) return;
+        poll.stop();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bo"));
         typed = true;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);

@@ -22,6 +22,7 @@
 #include "mirta7/labels/label_table.h"
 #include "mirta7/ports/memory_result_view.h"
 #include "mirta7/reading/reading_controller.h"
+#include "tests/support/wait.h"
 
 namespace mirta7 {
 namespace {
@@ -66,9 +67,7 @@ class ReadingEndToEnd : public ::testing::Test {
     /// Every run that started has ended with exit code 0 and written audio.
     void expectEveryRunSpoken() {
         // A phrase said without waiting (the farewell) may still be running.
-        for (int i = 0; i < 200 && lines(dir_ / "codes").size() < texts().size(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        testing::waitUntil([&] { return lines(dir_ / "codes").size() >= texts().size(); });
         const auto codes = lines(dir_ / "codes");
         ASSERT_FALSE(codes.empty());
         ASSERT_EQ(codes.size(), texts().size());
@@ -134,9 +133,7 @@ TEST_F(ReadingEndToEnd, TheWindowReadsASearchAloud) {
                                 " --type bona --exit-by button 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     // The farewell is started without waiting, and the program is gone before it has begun.
-    for (int i = 0; i < 200 && (texts().empty() || texts().back() != "gxis "); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    testing::waitUntil([&] { return !texts().empty() && texts().back() == "gxis "; });
     expectEveryRunSpoken();
     const auto spoken = texts();
     ASSERT_GE(spoken.size(), 4u);

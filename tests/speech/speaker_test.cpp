@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mirta7/ports/memory_result_view.h"
 #include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speech_actions.h"
 
@@ -9,24 +10,6 @@ namespace mirta7 {
 namespace {
 
 using Args = std::vector<std::string>;
-
-class MemoryView final : public ResultView {
-  public:
-    std::u16string text() const override { return text_; }
-    void setText(const std::u16string& text) override { text_ = text; }
-    int selectionStart() const override { return start; }
-    int selectionLength() const override { return length; }
-    void select(int s, int l) override { start = s, length = l; }
-    void setCaret(int pos) override { start = pos, length = 0; }
-    void focus() override { ++focusCount; }
-
-    int start = 0;
-    int length = 0;
-    int focusCount = 0;
-
-  private:
-    std::u16string text_;
-};
 
 class SpeakerTest : public ::testing::Test {
   protected:
@@ -41,7 +24,7 @@ class SpeakerTest : public ::testing::Test {
     RecordingProcessRunner runner;
     SpeechState state;
     Speaker speaker{runner, state};
-    MemoryView view;
+    MemoryResultView view;
 };
 
 TEST_F(SpeakerTest, SpeakTextWaitsForOneEngineProcess) {
@@ -127,8 +110,8 @@ TEST_F(SpeakerTest, StopLeavesTheCaretAtTheHighlightedUtterance) {
     EXPECT_EQ(stopReading(speaker, view), 12);
     EXPECT_EQ(state.stopFlag, kStopped);
     EXPECT_EQ(runner.stopCount, 1);
-    EXPECT_EQ(view.start, 12);
-    EXPECT_EQ(view.length, 0);
+    EXPECT_EQ(view.selectionStart(), 12);
+    EXPECT_EQ(view.selectionLength(), 0);
 }
 
 TEST_F(SpeakerTest, StopDuringAWaitEndsTheRestOfTheLine) {
@@ -144,7 +127,7 @@ TEST_F(SpeakerTest, SpellButtonWithoutAWordOnlyFocuses) {
     spellClick(speaker, view);
     EXPECT_TRUE(runner.records.empty());
     EXPECT_EQ(runner.stopCount, 0);
-    EXPECT_EQ(view.focusCount, 1);
+    EXPECT_EQ(view.focusCount(), 1);
 }
 
 TEST_F(SpeakerTest, SpellButtonSaysAndSpellsTheWord) {
@@ -154,7 +137,7 @@ TEST_F(SpeakerTest, SpellButtonSaysAndSpellsTheWord) {
     EXPECT_EQ(state.stopFlag, kGoOn);
     EXPECT_EQ(spokenArgs(), (std::vector<Args>{{"-z", "-v", "eo", "--", "sxip"},
                                                {"-z", "-v", "en", "--", ",    s,    hat ,    i,    p"}}));
-    EXPECT_EQ(view.focusCount, 1);
+    EXPECT_EQ(view.focusCount(), 1);
 }
 
 TEST_F(SpeakerTest, SpellButtonDuringAReadingLetsTheReadingGoOn) {

@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/wait.h"
 
 namespace mirta7::testing {
 
@@ -47,12 +48,7 @@ class FakeEngine {
 
     /// Waits up to the timeout for the log to hold at least count lines.
     bool waitForLines(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (lines().size() < count) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        return waitUntil([&] { return lines().size() >= count; }, timeout);
     }
 
   private:
