@@ -31,11 +31,20 @@ std::string headwordOf(const std::string& line, std::string* pos) {
     return std::string(trim(line.substr(0, end)));
 }
 
-// "2. 鵲, カササギ" → "鵲, カササギ"
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "2. 鵲, カササギ" → "鵲, カササギ"; WikDict also puts the next sense's number at the end of a line
+// ("寒天 2."), which the voice would read out: "寒天".
 std::string_view withoutSenseNumber(std::string_view line) {
     std::size_t i = 0;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
-    if (i > 0 && i + 1 < line.size() && line[i] == '.' && line[i + 1] == ' ') return line.substr(i + 2);
+    while (i < line.size() && isDigit(line[i])) ++i;
+    if (i > 0 && i + 1 < line.size() && line[i] == '.' && line[i + 1] == ' ') line.remove_prefix(i + 2);
+    if (line.ends_with('.')) {
+        std::size_t start = line.size() - 1;
+        while (start > 0 && isDigit(line[start - 1])) --start;
+        if (start > 0 && start < line.size() - 1 && line[start - 1] == ' ')
+            line = trim(line.substr(0, start - 1));
+    }
     return line;
 }
 

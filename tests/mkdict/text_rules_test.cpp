@@ -13,6 +13,7 @@
 #include "mkdict/dictd.h"
 #include "mkdict/edict.h"
 #include "mkdict/esperanto.h"
+#include "mkdict/freedict.h"
 #include "mkdict/text.h"
 
 namespace mkdict {
@@ -29,6 +30,18 @@ TEST(Esperanto, ClassOfEnding) {
         SCOPED_TRACE(c.word);
         EXPECT_EQ(classOfEnding(c.word), c.expected);
     }
+}
+
+TEST(Wikdict, SenseNumbersAtEitherEndOfALineAreNoGloss) {
+    const std::vector<DictdArticle> articles{
+        {"agar", "agar /ˈeɪ.ɡɑː/ <n>\n寒天 2.\nculture medium\n 3.\nmaterial\n"},
+        {"rock", "rock /ɹɒk/ <n>\n1. 岩, 石 12.\nlarge stone\n2. ロック\n"},
+        {"year", "year <n>\n2000年\n"}};
+    const auto entries = parseWikdict(articles);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].japanese, (std::vector<std::string>{"寒天"}));
+    EXPECT_EQ(entries[1].japanese, (std::vector<std::string>{"岩", "石", "ロック"}));
+    EXPECT_EQ(entries[2].japanese, (std::vector<std::string>{"2000年"}));
 }
 
 TEST(Esperanto, CaretNotationAndLowerCase) {
