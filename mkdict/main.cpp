@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/home_folder.h"
 #include "mkdict/assemble.h"
 #include "mkdict/builder.h"
 #include "mkdict/output.h"
@@ -41,8 +42,8 @@ int fail(const std::string& message) {
 std::string defaultOutput() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/mirta7/mirta7dic.txt";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.local/share/mirta7/mirta7dic.txt";
+    const std::string home = common::homeFolder();
+    return home.empty() ? std::string() : home + "/.local/share/mirta7/mirta7dic.txt";
 }
 
 // The installed data (<prefix>/share/mirta7 beside <prefix>/bin), else the source tree's data/.
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         }
     }
     if (output.empty()) output = defaultOutput();
+    if (output.empty()) return fail("no home folder is known: name the FILE to write");
     if (dataDir.empty()) dataDir = defaultDataDir();
     std::error_code ec;
     if (!force && std::filesystem::exists(output, ec)) {

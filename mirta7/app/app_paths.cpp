@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/home_folder.h"
 #include "mirta7/adapters/posix/exchange_folder.h"
 
 namespace mirta7 {
@@ -22,7 +23,7 @@ std::optional<std::filesystem::path> xdgVariable(const char* name) {
 /// Without HOME the password database knows the home; a shared folder such as /tmp never stands in.
 /// A user known to neither gets a new private folder for this run.
 std::filesystem::path home() {
-    if (std::string known = homeFolder(); !known.empty()) return known;
+    if (std::string known = common::homeFolder(); !known.empty()) return known;
     static const std::string fresh = [] {
         std::string folder;
         makeFreshFolder(folder);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/cp932.h"
+#include "common/home_folder.h"
 #include "mirta7/adapters/posix/exchange_folder.h"
 #include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/transcription/japanese_transcription.h"
@@ -346,7 +347,7 @@ TEST_F(ExchangeFolderTest, WithoutHomeTheCacheIsInTheHomeOfThePasswordDatabase) 
     const passwd* entry = ::getpwuid(::getuid());
     if (entry == nullptr || entry->pw_dir == nullptr || entry->pw_dir[0] != '/')
         GTEST_SKIP() << "this user has no home in the password database";
-    EXPECT_EQ(homeFolder(), entry->pw_dir);
+    EXPECT_EQ(common::homeFolder(), entry->pw_dir);
     EXPECT_EQ(exchangeFolder(), std::string(entry->pw_dir) + "/.cache/mirta7");
 }
 

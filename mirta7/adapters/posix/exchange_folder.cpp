@@ -1,7 +1,6 @@
 #include "mirta7/adapters/posix/exchange_folder.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "common/home_folder.h"
 
 namespace mirta7 {
 
@@ -63,18 +64,10 @@ std::string makePrivate(const std::string& folder) {
 
 }  // namespace
 
-std::string homeFolder() {
-    if (auto home = absoluteFromEnv("HOME"); !home.empty()) return home;
-    const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/'
-               ? std::string(entry->pw_dir)
-               : std::string();
-}
-
 std::string exchangeFolder() {
     if (auto runtime = absoluteFromEnv("XDG_RUNTIME_DIR"); !runtime.empty()) return runtime + kAppFolder;
     if (auto cache = absoluteFromEnv("XDG_CACHE_HOME"); !cache.empty()) return cache + kAppFolder;
-    const std::string home = homeFolder();
+    const std::string home = common::homeFolder();
     return home.empty() ? std::string() : home + "/.cache" + kAppFolder;
 }
 

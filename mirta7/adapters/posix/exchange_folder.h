@@ -5,10 +5,6 @@
 
 namespace mirta7 {
 
-/// The user's home: $HOME when it holds an absolute path, else the home of the password database;
-/// empty when neither knows one. A shared folder such as /tmp never stands in for it.
-std::string homeFolder();
-
 /// Where the exchange files live: $XDG_RUNTIME_DIR/mirta7, or $XDG_CACHE_HOME/mirta7 (default
 /// ~/.cache/mirta7) when no absolute runtime directory is set; empty when there is no home directory
 /// either. Only the path; nothing is created.
