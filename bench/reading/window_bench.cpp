@@ -4,9 +4,6 @@
 // program. The engine's log is a pipe that this program reads, so each run is noted the moment it starts.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,13 +14,12 @@
 #include <QTimer>
 #include <chrono>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/reading/bench_support.h"
+#include "bench/reading/engine_starts.h"
+#include "bench/reading/window_fixture.h"
 #include "mirta7/app/application.h"
 #include "mirta7/speech/rhythm.h"
 
@@ -32,34 +28,13 @@ namespace {
 using namespace mirta7::bench;
 using Clock = std::chrono::steady_clock;
 
-/// A private home for the window's files, and the window started in it.
-struct Window {
-    fs::path home;
-    std::unique_ptr<mirta7::Application> app;
-
-    Window() {
-        char pattern[] = "/tmp/mirta7-bench-window-XXXXXX";
-        home = ::mkdtemp(pattern);
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
-            const fs::path dir = home / name;
-            fs::create_directories(dir);
-            ::setenv(name, dir.c_str(), 1);
-        }
-        mirta7::AppOptions options;
-        options.dictionary = benchDictionary();
-        app = std::make_unique<mirta7::Application>(
-            options, mirta7::AppEnvironment{exeDir(), {(exeDir() / "fake-espeak").string()}, [](int) {}});
-        if (!app->start()) return;
-        // Function keys are shortcuts of the active window.
-        QApplication::setActiveWindow(&app->window());
-        if (!QTest::qWaitForWindowActive(&app->window())) std::cerr << "the window did not become active\n";
+/// The window on the full-size dictionary, showing the page of the search "*" with auto-read off.
+struct Window : BenchWindow {
+    Window() : BenchWindow(benchDictionary()) {
+        if (!app) return;
         app->window().findChild<QCheckBox*>("jidouchk")->setChecked(false);
         app->window().findChild<QLineEdit*>("Text2")->setText(QStringLiteral("*"));
         QTest::mouseClick(app->window().findChild<QPushButton*>("OK"), Qt::LeftButton);
-    }
-    ~Window() {
-        app.reset();
-        fs::remove_all(home);
     }
     QWidget* text1() { return app->window().findChild<QPlainTextEdit*>("Text1"); }
 };
@@ -71,58 +46,6 @@ Window& window() {
     if (!shown) shown = std::make_unique<Window>();
     return *shown;
 }
-
-/// Reads fake-espeak's log through a named pipe and notes when each run's line arrives: the moment the
-/// engine process has started.
-class EngineStarts {
-  public:
-    explicit EngineStarts(fs::path fifo) : fifo_(std::move(fifo)) {
-        ::mkfifo(fifo_.c_str(), 0600);
-        // Read and write: the pipe never reports an end while engines come and go.
-        fd_ = ::open(fifo_.c_str(), O_RDWR | O_CLOEXEC);
-        ::setenv("FAKE_ESPEAK_LOG", fifo_.c_str(), 1);
-        reader_ = std::thread([this] {
-            char buffer[4096];
-            for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
-                const auto now = Clock::now();
-                const std::lock_guard lock(mutex_);
-                if (closing_) return;
-                lines_ += static_cast<int>(std::count(buffer, buffer + n, '\n'));
-                if (lines_ > 0 && !first_) first_ = now;
-            }
-        });
-    }
-    ~EngineStarts() {
-        {
-            const std::lock_guard lock(mutex_);
-            closing_ = true;
-        }
-        [[maybe_unused]] const ssize_t woken = ::write(fd_, "\n", 1);
-        reader_.join();
-        ::close(fd_);
-        fs::remove(fifo_);
-    }
-    /// Forgets what arrived so far.
-    void reset() {
-        const std::lock_guard lock(mutex_);
-        lines_ = 0;
-        first_.reset();
-    }
-    /// When the first run since the last reset started.
-    std::optional<Clock::time_point> first() {
-        const std::lock_guard lock(mutex_);
-        return first_;
-    }
-
-  private:
-    fs::path fifo_;
-    int fd_ = -1;
-    std::thread reader_;
-    std::mutex mutex_;
-    bool closing_ = false;
-    int lines_ = 0;
-    std::optional<Clock::time_point> first_;
-};
 
 // F2 through the page again and again; each press speaks a whole line (the gloss through yomitori).
 void BM_WindowF2ToHeadwordProcess(benchmark::State& state) {

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "mirta7/adapters/qt/qt_result_view.h"
 
@@ -15,6 +18,7 @@ class ResultViewTest : public QObject {
     void selectionReadsBackInCorePositions();
     void keyboardSelectionInTheLockedBox();
     void focusOnlyWhenShown();
+    void longEntryScrollsAsAPlainBox();
 };
 
 void ResultViewTest::positionsMapBothWays() {
@@ -83,6 +87,61 @@ void ResultViewTest::focusOnlyWhenShown() {
     other->setFocus();
     view.focus();
     QTRY_VERIFY(box->hasFocus());
+}
+
+// The box keeps a long entry's layout and bounding rectangle between selections: through a resize and a
+// new page it must scroll and place the caret exactly as a plain box does.
+void ResultViewTest::longEntryScrollsAsAPlainBox() {
+    QWidget window;
+    auto* plain = new QPlainTextEdit(&window);
+    auto* box = new QPlainTextEdit(&window);
+    QFont font = box->font();
+    font.setPointSize(11);
+    for (QPlainTextEdit* edit : {plain, box}) {
+        edit->setFont(font);
+        edit->setReadOnly(true);
+        edit->setGeometry(0, 0, 320, 160);
+    }
+    QtResultView view(*box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    std::u16string entry = u"longa:";
+    for (int i = 0; i < 400; ++i) entry += u"bona kaj nova, ";
+    const std::u16string page = u"antaux:antaŭ\r\n" + entry + u"\r\npost:poste\r\n";
+    const auto same = [&](const char* step) {
+        QApplication::processEvents();
+        QCOMPARE(box->document()->begin().next().layout()->lineCount(),
+                 plain->document()->begin().next().layout()->lineCount());
+        QVERIFY2(box->document()->begin().next().layout()->lineCount() > 64, step);
+        QCOMPARE(box->cursorRect(), plain->cursorRect());
+        QCOMPARE(box->verticalScrollBar()->maximum(), plain->verticalScrollBar()->maximum());
+        QCOMPARE(box->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
+        QCOMPARE(box->textCursor().selectedText(), plain->textCursor().selectedText());
+    };
+    const auto selectBoth = [&](int start, int length) {
+        view.select(start, length);
+        QTextCursor cursor = plain->textCursor();
+        cursor.setPosition(view.toBoxPosition(start));
+        cursor.setPosition(view.toBoxPosition(start + length), QTextCursor::KeepAnchor);
+        plain->setTextCursor(cursor);
+    };
+
+    view.setText(page);
+    plain->setPlainText(box->toPlainText());
+    selectBoth(4000, 30);
+    same("near the end");
+    for (QPlainTextEdit* edit : {plain, box}) edit->resize(220, 160);
+    selectBoth(5900, 20);
+    same("narrower, at the end");
+    selectBoth(300, 20);
+    same("narrower, back near the top");
+    // A new page with a long entry of another length, at the same width.
+    entry.resize(entry.size() - 600);
+    view.setText(u"x:y\r\n" + entry);
+    plain->setPlainText(box->toPlainText());
+    selectBoth(static_cast<int>(entry.size()) - 5, 10);
+    same("a new page");
 }
 
 QTEST_MAIN(ResultViewTest)

@@ -15,7 +15,8 @@ namespace mirta7 {
 /// mapped both ways. The box is read-only: its text changes only through setText().
 class QtResultView final : public ResultView {
   public:
-    explicit QtResultView(QPlainTextEdit& box) : box_(box) {}
+    /// Gives the box a document of its own, whose layout keeps a long entry's selections cheap.
+    explicit QtResultView(QPlainTextEdit& box);
 
     std::u16string text() const override { return text_; }
     void setText(const std::u16string& text) override;
