@@ -92,6 +92,11 @@ QByteArray fileContent(const QString& file) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
+QString focusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
 AppOptions RunningApp::defaultOptions() {
     AppOptions options;
     options.dictionary = sampleDictionary();

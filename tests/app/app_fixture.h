@@ -51,6 +51,8 @@ std::filesystem::path sampleDictionary();
 std::string fakeEngine();
 /// The content of a file, or an empty array when it is missing.
 QByteArray fileContent(const QString& file);
+/// The object name of the widget with the keyboard focus, or "" when none has it.
+QString focusName();
 
 /// The application started in-process in an AppHome: ending it is recorded, not done, and message
 /// boxes are recorded instead of shown.
