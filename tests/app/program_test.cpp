@@ -64,7 +64,7 @@ void ProgramTest::farewellOnceWhicheverWayTheWindowCloses() {
         QVERIFY(program->waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(home.timesSaid(QStringLiteral("bonvenon ")), 1, 20000);
         if (c.terminate) {
-            QTest::qWait(300);
+            QVERIFY(home.waitForEngines());  // the greeting is over: the signal finds the window idle
             program->terminate();
         }
         QVERIFY(ended(*program));
