@@ -4,15 +4,25 @@
 // program. The engine's log is a pipe that this program reads, so each run is noted the moment it starts.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -134,6 +144,57 @@ void BM_WindowAccessKeyToAction(benchmark::State& state) {
     reportMilliseconds(state, latencies);
 }
 BENCHMARK(BM_WindowAccessKeyToAction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// The program as its own process, ended by SIGTERM while an engine reads a line: from the signal to the
+// program's end. Every run speaks for long, so the time shows the program does not wait for it.
+void BM_ProgramTerminatedDuringReading(benchmark::State& state) {
+    const fs::path program = exeDir() / "mirta7";
+    if (!fs::exists(program)) return state.SkipWithError("mirta7 is not beside this program");
+    // The engines outlive the program; as this program's orphans they can be ended here.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        char pattern[] = "/tmp/mirta7-bench-exit-XXXXXX";
+        const fs::path home = ::mkdtemp(pattern);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+            fs::create_directories(home / name);
+            fs::permissions(home / name, fs::perms::owner_all);
+            environment.insert(QString::fromLatin1(name), QString::fromStdString((home / name).string()));
+        }
+        const fs::path log = home / "engine.log";
+        environment.insert(QStringLiteral("MIRTA7_ESPEAK"),
+                           QString::fromStdString((exeDir() / "fake-espeak").string()));
+        environment.insert(QStringLiteral("FAKE_ESPEAK_LOG"), QString::fromStdString(log.string()));
+        environment.insert(QStringLiteral("FAKE_ESPEAK_MS"), QStringLiteral("600000"));
+        QProcess mirta7;
+        mirta7.setProcessEnvironment(environment);
+        mirta7.start(QString::fromStdString(program.string()),
+                     {QStringLiteral("--dictionary"), QString::fromStdString(benchDictionary().string()),
+                      QStringLiteral("--type"), QStringLiteral("bona")});
+        // The greeting, then (after its time limit) the first run of the reading.
+        const auto lines = [&] {
+            std::ifstream in(log);
+            return std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n');
+        };
+        for (const auto until = Clock::now() + std::chrono::seconds(30); lines() < 2 && Clock::now() < until;)
+            QTest::qWait(5);
+        if (lines() < 2) return state.SkipWithError("the program did not start reading");
+        const auto signalled = Clock::now();
+        mirta7.terminate();
+        if (!mirta7.waitForFinished(30000)) return state.SkipWithError("the program did not end");
+        const double ms = milliseconds(Clock::now() - signalled);
+        latencies.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        for (const pid_t pid : runningChildren()) {
+            ::kill(pid, SIGTERM);
+            ::waitpid(pid, nullptr, 0);
+        }
+        fs::remove_all(home);
+    }
+    reportMilliseconds(state, latencies);
+}
+BENCHMARK(BM_ProgramTerminatedDuringReading)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_dir.h"
+
 namespace mirta7 {
 namespace {
 
@@ -14,13 +16,6 @@ namespace fs = std::filesystem;
 
 class LocateSpeechTest : public ::testing::Test {
   protected:
-    LocateSpeechTest() {
-        char pattern[] = "/tmp/mirta7-locate-XXXXXX";
-        dir = mkdtemp(pattern);
-        appDir = dir.string() + "/";
-    }
-    ~LocateSpeechTest() override { fs::remove_all(dir); }
-
     /// A program file (mode 0755), or a plain one that may not be run.
     std::string touch(const std::string& name, bool runnable = true) {
         const std::string path = appDir + name;
@@ -32,8 +27,9 @@ class LocateSpeechTest : public ::testing::Test {
         return path;
     }
 
-    fs::path dir;
-    std::string appDir;
+    const testing::TempDir temp{"locate"};
+    const fs::path dir = temp.path();
+    const std::string appDir = dir.string() + "/";
     SpeechState state;
 };
 

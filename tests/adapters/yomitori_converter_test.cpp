@@ -21,6 +21,7 @@
 #include "mirta7/adapters/posix/exchange_folder.h"
 #include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/transcription/japanese_transcription.h"
+#include "tests/support/environment.h"
 
 namespace mirta7 {
 namespace {
@@ -292,31 +293,9 @@ TEST_F(YomitoriConverterTest, AFolderThatIsNotPrivatelyOursGivesWayToAFreshOne) 
 
 class ExchangeFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    void TearDown() override {
-        for (std::size_t i = 0; i < std::size(kNames); ++i) {
-            if (saved_[i]) {
-                ::setenv(kNames[i], saved_[i]->c_str(), 1);
-            } else {
-                ::unsetenv(kNames[i]);
-            }
-        }
-    }
-    static void set(const char* name, const char* value) {
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
+    static void set(const char* name, const char* value) { testing::SavedEnvironment::set(name, value); }
 
-    static constexpr const char* kNames[] = {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"};
-    std::vector<std::optional<std::string>> saved_;
+    const testing::SavedEnvironment saved_{"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"};
 };
 
 TEST_F(ExchangeFolderTest, PrefersTheRuntimeDirectoryThenTheCache) {

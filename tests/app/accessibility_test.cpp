@@ -22,11 +22,6 @@ using namespace mirta7::test;
 
 namespace {
 
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
 QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 constexpr QAccessible::TextBoundaryType kBoundaries[] = {

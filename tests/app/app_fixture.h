@@ -1,6 +1,7 @@
 #pragma once
 // A temporary home for one window test, and the window started in it with the fake speech engine.
 
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -18,6 +19,10 @@ namespace mirta7::test {
 class AppHome {
   public:
     AppHome();
+    /// Ends the engines that still speak, so none outlives its test.
+    ~AppHome();
+    AppHome(const AppHome&) = delete;
+    AppHome& operator=(const AppHome&) = delete;
 
     QString path(const QString& relative) const { return dir_.filePath(relative); }
     QString settingsFile() const { return path(QStringLiteral("config/mirta7/mirta7.ini")); }
@@ -28,6 +33,13 @@ class AppHome {
     QStringList engineLog() const;
     /// How many runs spoke exactly this text (the last argument).
     int timesSaid(const QString& text) const;
+    /// The texts (last arguments) of the fake engines logging here that still run, by process id.
+    /// A program that has ended has started all of its engines, so once this is empty its log is whole.
+    QMap<qint64, QString> runningEngines() const;
+    /// Waits until no fake engine logging here runs.
+    bool waitForEngines() const;
+    /// Stops the fake engines logging here that still run and waits until they are gone.
+    bool endEngines() const;
 
   private:
     QTemporaryDir dir_;
@@ -39,6 +51,8 @@ std::filesystem::path sampleDictionary();
 std::string fakeEngine();
 /// The content of a file, or an empty array when it is missing.
 QByteArray fileContent(const QString& file);
+/// The object name of the widget with the keyboard focus, or "" when none has it.
+QString focusName();
 
 /// The application started in-process in an AppHome: ending it is recorded, not done, and message
 /// boxes are recorded instead of shown.

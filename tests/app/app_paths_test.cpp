@@ -11,27 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/environment.h"
+
 namespace mirta7 {
 namespace {
 
 class AppPathsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-            ::unsetenv(name);
-        }
-    }
-    void TearDown() override {
-        for (std::size_t i = 0; i < std::size(kNames); ++i) {
-            if (saved_[i]) ::setenv(kNames[i], saved_[i]->c_str(), 1);
-        }
-    }
+    void SetUp() override { saved_.removeAll(); }
 
-    static constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                             "XDG_RUNTIME_DIR"};
-    std::vector<std::optional<std::string>> saved_;
+    const testing::SavedEnvironment saved_{"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                           "XDG_RUNTIME_DIR"};
 };
 
 // A shared folder such as /tmp would let another user plant the files before we write them.

@@ -11,21 +11,14 @@
 #include <string>
 
 #include "restricted_places.h"
+#include "tests/support/temp_dir.h"
 
 namespace mirta7 {
 namespace {
 
 class IniFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ini_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        file_ = dir_ / "sub" / "mirta7.ini";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { file_ = dir_ / "sub" / "mirta7.ini"; }
 
     void write(const std::string& content) {
         std::filesystem::create_directories(file_.parent_path());
@@ -38,7 +31,8 @@ class IniFileTest : public ::testing::Test {
         return out.str();
     }
 
-    std::filesystem::path dir_;
+    const testing::TempDir temp_{"ini"};
+    const std::filesystem::path dir_ = temp_.path();
     std::filesystem::path file_;
 };
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "restricted_places.h"
+#include "tests/support/temp_dir.h"
 
 namespace mirta7 {
 namespace {
@@ -22,13 +23,8 @@ std::string content(const std::filesystem::path& file) {
 
 class MemoFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("memo_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    const testing::TempDir temp_{"memo"};
+    const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(MemoFileTest, FirstSaveOfARunReplacesLaterOnesAppend) {

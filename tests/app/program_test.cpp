@@ -64,14 +64,15 @@ void ProgramTest::farewellOnceWhicheverWayTheWindowCloses() {
         QVERIFY(program->waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(home.timesSaid(QStringLiteral("bonvenon ")), 1, 20000);
         if (c.terminate) {
-            QTest::qWait(300);
+            QVERIFY(home.waitForEngines());  // the greeting is over: the signal finds the window idle
             program->terminate();
         }
         QVERIFY(ended(*program));
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);
         QTRY_COMPARE(home.timesSaid(QStringLiteral("gxis")), 1);
-        QTest::qWait(300);  // nothing is said after the farewell
+        // Nothing is said after the farewell: every engine the ended program started has run and logged.
+        QVERIFY(home.waitForEngines());
         QCOMPARE(home.engineLog().last(), QStringLiteral(R"(["-z","-v","eo","--","gxis"])"));
         QCOMPARE(home.timesSaid(QStringLiteral("gxis")), 1);
     }
@@ -79,15 +80,16 @@ void ProgramTest::farewellOnceWhicheverWayTheWindowCloses() {
 
 void ProgramTest::terminationDuringTheGreetingEndsAtOnce() {
     AppHome home;
-    auto program = startProgram({}, QStringLiteral("10000"));
+    // The greeting speaks until it is stopped; a program that waits for it ends only at the greeting's
+    // time limit, which stops it.
+    auto program = startProgram({}, QStringLiteral("3600000"));
     QTRY_COMPARE_WITH_TIMEOUT(home.timesSaid(QStringLiteral("bonvenon ")), 1, 20000);
-    QElapsedTimer clock;
-    clock.start();
     program->terminate();
     QVERIFY(ended(*program));
-    QVERIFY2(clock.elapsed() < 5000, "the program waited for the greeting to end");
     QCOMPARE(program->exitCode(), 0);
     QTRY_COMPARE(home.timesSaid(QStringLiteral("gxis")), 1);
+    // The program ended while the greeting still spoke (how fast: the window benchmark).
+    QVERIFY(home.runningEngines().values().contains(QStringLiteral("bonvenon")));
 }
 
 void ProgramTest::secondCopyLeavesNoTraceAndFirstRunsOn() {
@@ -97,7 +99,7 @@ void ProgramTest::secondCopyLeavesNoTraceAndFirstRunsOn() {
     auto second = startProgram({});
     QVERIFY(ended(*second));
     QCOMPARE(second->exitCode(), 0);
-    QTest::qWait(300);
+    QVERIFY(home.waitForEngines());
     QCOMPARE(home.engineLog().size(), 1);  // no greeting, no farewell from the second copy
     QCOMPARE(first->state(), QProcess::Running);
     first->terminate();

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -340,21 +339,21 @@ void ReadingWindowTest::exitDuringAReadingEndsAtOnce() {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("MIRTA7_ESPEAK"), QString::fromStdString(fakeEngine()));
-    environment.insert(QStringLiteral("FAKE_ESPEAK_MS"), QStringLiteral("2000"));
+    // Each run speaks until it is stopped: a program that waits for the reading never ends.
+    environment.insert(QStringLiteral("FAKE_ESPEAK_MS"), QStringLiteral("3600000"));
     program.setProcessEnvironment(environment);
     program.start(QString::fromLocal8Bit(qgetenv("MIRTA7_BINARY")),
                   {QStringLiteral("--dictionary"), QString::fromStdString(sampleDictionary().string()),
                    QStringLiteral("--type"), QStringLiteral("bona")});
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(texts(engineRuns(home)).contains(QStringLiteral("bona")), 20000);
-    QElapsedTimer clock;
-    clock.start();
     program.terminate();
     QVERIFY(program.waitForFinished(20000));
-    QVERIFY2(clock.elapsed() < 1500, "the program waited for the reading");
     QCOMPARE(program.exitCode(), 0);
     QTRY_COMPARE(texts(engineRuns(home)).last(), QStringLiteral("gxis"));
     QCOMPARE(texts(engineRuns(home)).count(QStringLiteral("gxis")), 1);
+    // The program ended while the reading's engine still spoke (how fast: the window benchmark).
+    QVERIFY(home.runningEngines().values().contains(QStringLiteral("bona")));
 }
 
 QTEST_MAIN(ReadingWindowTest)

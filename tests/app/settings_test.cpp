@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/utf.h"
+#include "tests/support/temp_dir.h"
 
 namespace mirta7 {
 namespace {
@@ -26,7 +27,8 @@ TEST(SettingsTest, StoredValuesOrSaneDefaults) {
         {"\xEF\xBB\xBF[MIRTA7]\r\nspeed=180\r\nyomu=0\r\n", u"180", u"50",
          false},  // an editor's byte order mark
     };
-    const auto file = std::filesystem::temp_directory_path() / "mirta7_settings_test.ini";
+    const testing::TempDir dir("settings");
+    const std::filesystem::path file = dir.file("mirta7.ini");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file != nullptr ? c.file : "(no file)");
         std::filesystem::remove(file);
@@ -36,11 +38,11 @@ TEST(SettingsTest, StoredValuesOrSaneDefaults) {
         EXPECT_EQ(settings.speechPitch, c.pitch);
         EXPECT_EQ(settings.autoRead, c.autoRead);
     }
-    std::filesystem::remove(file);
 }
 
 TEST(SettingsTest, EveryMenuValueSurvivesARestart) {
-    const auto file = std::filesystem::temp_directory_path() / "mirta7_settings_menu_test.ini";
+    const testing::TempDir dir("settings");
+    const std::filesystem::path file = dir.file("mirta7.ini");
     for (const SettingItem& item : kSpeedItems) {
         SCOPED_TRACE(common::toUtf8(item.caption));
         storeSetting(file, kSpeedKey, item.value);
@@ -51,7 +53,6 @@ TEST(SettingsTest, EveryMenuValueSurvivesARestart) {
         storeSetting(file, kPitchKey, item.value);
         EXPECT_EQ(readStoredSettings(file).speechPitch, item.value);
     }
-    std::filesystem::remove(file);
 }
 
 TEST(SettingsTest, Caption) {

@@ -30,11 +30,6 @@ class WindowFlowTest : public QObject {
 
 namespace {
 
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
 void typeAndEnter(RunningApp& run, const QString& text) {
     auto* box = run.control<QLineEdit>("Text2");
     box->setFocus();

@@ -18,11 +18,6 @@ using namespace mirta7::test;
 
 namespace {
 
-QString focusName() {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus->objectName() : QString();
-}
-
 QString resultText(RunningApp& run) { return run.control<QPlainTextEdit>("Text1")->toPlainText(); }
 
 /// What the reading controller's hooks saw.

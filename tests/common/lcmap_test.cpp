@@ -5,20 +5,15 @@
 #include <string>
 
 #include "common/utf.h"
+#include "tests/support/text_cases.h"
 
 namespace common {
 namespace {
 
-struct MapCase {
-    std::u16string in;
-    std::u16string out;
-};
+using mirta7::testing::TextCase;
 
-void expectEach(std::u16string (*map)(std::u16string_view), std::initializer_list<MapCase> cases) {
-    for (const MapCase& c : cases) {
-        SCOPED_TRACE(toUtf8(c.in));
-        EXPECT_EQ(map(c.in), c.out);
-    }
+void expectEach(std::u16string (*map)(std::u16string_view), std::initializer_list<TextCase> cases) {
+    mirta7::testing::expectEachCase(map, cases);
 }
 
 TEST(FullWidth, MapsAsciiSpaceAndHalfWidthKana) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include "tests/support/temp_dir.h"
+
 namespace mirta7 {
 namespace {
 
@@ -47,8 +49,8 @@ TEST(DictionaryLocation, CandidatesInOrder) {
 }
 
 TEST(DictionaryLocation, FirstExistingWinsGivenPathFirst) {
-    const fs::path root = fs::temp_directory_path() / "mirta7-location-test";
-    fs::remove_all(root);
+    const testing::TempDir dir("location");
+    const fs::path root = dir.path();
     fs::create_directories(root / "exe");
     fs::create_directories(root / "home/mirta7");
     fs::create_directories(root / "share/mirta7");

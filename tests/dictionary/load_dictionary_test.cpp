@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "test_support.h"
+#include "tests/support/temp_dir.h"
 
 namespace mirta7 {
 namespace {
@@ -72,13 +73,14 @@ TEST(LoadDictionary, KeepsAtMost145001Entries) {
 }
 
 TEST(LoadDictionary, UnreadableFileGivesSystemErrorAndEmptyStore) {
-    const auto dir = std::filesystem::temp_directory_path();
+    const testing::TempDir dir("load");
+    ASSERT_TRUE(dir.ok());
     const struct {
         std::filesystem::path path;
         int error;
     } cases[] = {
-        {dir / "mirta7-no-such-dictionary.txt", ENOENT},
-        {dir, EISDIR},
+        {dir.path() / "no-such-dictionary.txt", ENOENT},
+        {dir.path(), EISDIR},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
@@ -135,26 +137,9 @@ TEST(LoadDictionary, BeyondTheLimitsTheLinesBeforeAreKept) {
     }
 }
 
-/// A fresh directory for one test, removed with everything in it.
-class TemporaryDirectory {
-  public:
-    TemporaryDirectory() {
-        std::string name = (std::filesystem::temp_directory_path() / "mirta7-load-XXXXXX").string();
-        if (::mkdtemp(name.data()) != nullptr) path_ = name;
-    }
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 TEST(LoadDictionary, OnlyRegularFilesAreRead) {
-    const TemporaryDirectory dir;
-    ASSERT_FALSE(dir.path().empty());
+    const testing::TempDir dir("load");
+    ASSERT_TRUE(dir.ok());
     const auto fifo = dir.path() / "fifo.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Opening the FIFO must not wait for a writer, and a device must not be read without end.
@@ -169,8 +154,8 @@ TEST(LoadDictionary, OnlyRegularFilesAreRead) {
 }
 
 TEST(LoadDictionary, AFileOverTheLimitIsReadOnlyThatFar) {
-    const TemporaryDirectory dir;
-    ASSERT_FALSE(dir.path().empty());
+    const testing::TempDir dir("load");
+    ASSERT_TRUE(dir.ok());
     const auto path = dir.path() / "big.txt";
     {
         std::ofstream file(path, std::ios::binary);
@@ -186,13 +171,9 @@ TEST(LoadDictionary, HugeLinesAndBinaryDataLoadWhole) {
     const std::string huge(1 << 20, 'a');
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) & 0xFF);
-    const auto path = std::filesystem::temp_directory_path() / "mirta7-test-bad-input.txt";
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << "before\tx\r\n" << huge << "\tgloss\r\n" << binary << "\r\nafter\ty\r\n";
-    }
-    const LoadResult result = loadDictionary(path);
-    std::filesystem::remove(path);
+    const testing::TempDir dir("load");
+    const LoadResult result = loadDictionary(
+        dir.write("bad-input.txt", "before\tx\r\n" + huge + "\tgloss\r\n" + binary + "\r\nafter\ty\r\n"));
     ASSERT_GE(result.store.size(), 3u);
     EXPECT_EQ(result.store.entry(0), u"before:x");
     EXPECT_EQ(result.store.entry(1).size(), huge.size() + 6);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace mirta7 {
 namespace {
 
@@ -66,18 +68,14 @@ TEST(SearchCommand, PagesStopAtTheGivenCount) {
 }
 
 TEST(SearchCommand, AllPagesEndWithTheEndOfSearchMarkAfterAFullPage) {
-    const auto path = std::filesystem::temp_directory_path() / "mirta7-sixteen.txt";
-    std::string expected;
-    {
-        std::ofstream file(path, std::ios::binary);
-        for (int i = 0; i < 16; ++i) {
-            file << "w" << i << "\tx\r\n";
-            expected.append("w").append(std::to_string(i)).append(":x\r\n");
-        }
+    const testing::TempDir dir("sixteen");
+    std::string lines, expected;
+    for (int i = 0; i < 16; ++i) {
+        lines.append("w").append(std::to_string(i)).append("\tx\r\n");
+        expected.append("w").append(std::to_string(i)).append(":x\r\n");
     }
     const SearchRun result =
-        run({"--search", "w", "--prefix", "--pages", "0", "--dictionary", path.string()});
-    std::filesystem::remove(path);
+        run({"--search", "w", "--prefix", "--pages", "0", "--dictionary", dir.write("sixteen.txt", lines)});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, expected + " ( 続く ) \r\n (検索完了)\r\n");
 }

@@ -7,6 +7,7 @@
 
 #include "common/utf.h"
 #include "mirta7/dictionary/load_dictionary.h"
+#include "tests/support/text_cases.h"
 
 namespace mirta7::testing {
 
@@ -23,7 +24,5 @@ inline std::vector<std::string> entriesOf(const WordStore& store) {
     for (std::size_t i = 0; i < store.size(); ++i) entries.push_back(common::toUtf8(store.entry(i)));
     return entries;
 }
-
-inline std::string utf8(std::u16string_view text) { return common::toUtf8(text); }
 
 }  // namespace mirta7::testing

@@ -22,6 +22,7 @@
 #include "mirta7/labels/label_table.h"
 #include "mirta7/ports/memory_result_view.h"
 #include "mirta7/reading/reading_controller.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/wait.h"
 
 namespace mirta7 {
@@ -42,8 +43,6 @@ class ReadingEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
         if (::access(kEngine, X_OK) != 0) GTEST_SKIP() << kEngine << " is not installed";
-        char pattern[] = "/tmp/mirta7-e2e-reading-XXXXXX";
-        dir_ = ::mkdtemp(pattern);
         const std::string dir = dir_.string();
         // Each run: its text on a line of "texts", then its audio in <pid>.wav and its exit code on a line
         // of "codes".
@@ -57,10 +56,6 @@ class ReadingEndToEnd : public ::testing::Test {
                                 << "exit $code\n";
         fs::permissions(engine(), fs::perms::owner_all);
     }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
-    }
-
     fs::path engine() const { return dir_ / "engine"; }
     std::vector<std::string> texts() const { return lines(dir_ / "texts"); }
 
@@ -88,7 +83,8 @@ class ReadingEndToEnd : public ::testing::Test {
         }
     }
 
-    fs::path dir_;
+    const testing::TempDir temp_{"e2e-reading"};
+    const fs::path dir_ = temp_.path();
 };
 
 TEST_F(ReadingEndToEnd, ASearchReadAloudAndStepThroughByLine) {

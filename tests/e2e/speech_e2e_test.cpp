@@ -13,6 +13,7 @@
 #include "mirta7/ports/recording_process_runner.h"
 #include "mirta7/speech/speaker.h"
 #include "tests/speech/utterance_cases.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
@@ -27,12 +28,7 @@ class SpeechEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
         if (::access(kEngine, X_OK) != 0) GTEST_SKIP() << kEngine << " is not installed";
-        char pattern[] = "/tmp/mirta7-e2e-speech-XXXXXX";
-        dir_ = mkdtemp(pattern);
         state_.espeakPath = kEngine;
-    }
-    void TearDown() override {
-        if (!dir_.empty()) fs::remove_all(dir_);
     }
 
     /// Starts the command with "-w FILE" in front of its arguments; the exit status and the file's size.
@@ -61,7 +57,8 @@ class SpeechEndToEnd : public ::testing::Test {
         EXPECT_GT(size, kWavHeaderSize);
     }
 
-    fs::path dir_;
+    const testing::TempDir temp_{"e2e-speech"};
+    const fs::path dir_ = temp_.path();
     SpeechState state_;
     RecordingProcessRunner recorder_;
     Speaker speaker_{recorder_, state_};

@@ -4,30 +4,20 @@
 
 #include <string>
 
+#include "tests/support/text_cases.h"
+
 namespace mirta7 {
 namespace {
 
-struct Case {
-    std::u16string_view input;
-    std::u16string_view expected;
-};
+using Case = testing::TextCase;
+using testing::expectEachCase;
 
-void expectAll(const Case* begin, const Case* end, std::u16string (*function)(std::u16string_view)) {
-    for (const Case* c = begin; c != end; ++c) {
-        SCOPED_TRACE(testing::PrintToString(std::u16string(c->input)));
-        EXPECT_EQ(function(c->input), c->expected);
-    }
-}
-
-class ExpandLabels : public testing::Test {
+class ExpandLabels : public ::testing::Test {
   protected:
     void SetUp() override { initLabelTable(table_); }
     static LabelTable table_;
     static std::u16string expand(std::u16string_view gloss) { return expandLabels(gloss, table_); }
-    template <std::size_t N>
-    static void expectAll(const Case (&cases)[N]) {
-        mirta7::expectAll(cases, cases + N, &expand);
-    }
+    static void expectAll(std::span<const Case> cases) { expectEachCase(&expand, cases); }
 };
 LabelTable ExpandLabels::table_;
 
@@ -145,7 +135,7 @@ TEST(DropBraceGroups, Cases) {
         {u"x｝", u"x}"},
         {u"【医】{注}(種)", u"【医】(種)"},
     };
-    expectAll(std::begin(cases), std::end(cases), &dropBraceGroups);
+    expectEachCase(&dropBraceGroups, cases);
 }
 
 TEST(DropBraceGroups, LongTexts) {

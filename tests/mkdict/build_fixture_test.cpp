@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 extern char** environ;
 
 namespace {
@@ -143,10 +145,6 @@ class BuildFixture : public ::testing::Test {
     void SetUp() override {
         if (!onPath("lt-comp") || !onPath("lt-proc"))
             GTEST_SKIP() << "lttoolbox (lt-comp, lt-proc) is not installed";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch_ =
-            fs::temp_directory_path() / ("mkdict-test-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(scratch_);
         root_ = scratch_ / "root";
         writeDictd(data / "espdic.txt", root_ / "usr/share/dictd/freedict-epo-eng.index",
                    root_ / "usr/share/dictd/freedict-epo-eng.dict.dz");
@@ -161,10 +159,6 @@ class BuildFixture : public ::testing::Test {
         compile(data / "fr-eo.dix", root_ / "usr/share/apertium/apertium-eo-fr/fr-eo.autobil.bin");
         output_ = scratch_ / "out" / "mirta7dic.txt";
     }
-    void TearDown() override {
-        if (!scratch_.empty()) fs::remove_all(scratch_);
-    }
-
     void compile(const fs::path& dix, const fs::path& bin) {
         fs::create_directories(bin.parent_path());
         const auto r = run({"/usr/bin/env", "lt-comp", "lr", dix.string(), bin.string()}, scratch_);
@@ -179,7 +173,8 @@ class BuildFixture : public ::testing::Test {
         return run(args, scratch_);
     }
 
-    fs::path scratch_;
+    const mirta7::testing::TempDir temp_{"mkdict"};
+    const fs::path scratch_ = temp_.path();
     fs::path root_;
     fs::path output_;
 };

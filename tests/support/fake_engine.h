@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "tests/support/wait.h"
 
 namespace mirta7::testing {
@@ -18,9 +19,7 @@ namespace mirta7::testing {
 class FakeEngine {
   public:
     FakeEngine() {
-        char pattern[] = "/tmp/mirta7-fake-espeak-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        log_ = dir_ / "log";
+        log_ = dir_.path() / "log";
         ::setenv("FAKE_ESPEAK_LOG", log_.c_str(), 1);
         ::setenv("FAKE_ESPEAK_MS", "0", 1);
         ::unsetenv("FAKE_ESPEAK_CHILD");
@@ -29,14 +28,13 @@ class FakeEngine {
         ::unsetenv("FAKE_ESPEAK_LOG");
         ::unsetenv("FAKE_ESPEAK_MS");
         ::unsetenv("FAKE_ESPEAK_CHILD");
-        std::filesystem::remove_all(dir_);
     }
     FakeEngine(const FakeEngine&) = delete;
     FakeEngine& operator=(const FakeEngine&) = delete;
 
     static std::string program() { return FAKE_ESPEAK; }
     static void speakFor(int ms) { ::setenv("FAKE_ESPEAK_MS", std::to_string(ms).c_str(), 1); }
-    std::filesystem::path dir() const { return dir_; }
+    std::filesystem::path dir() const { return dir_.path(); }
 
     /// The lines logged so far, one per run or signal.
     std::vector<std::string> lines() const {
@@ -52,7 +50,7 @@ class FakeEngine {
     }
 
   private:
-    std::filesystem::path dir_;
+    TempDir dir_{"fake-espeak"};
     std::filesystem::path log_;
 };
 

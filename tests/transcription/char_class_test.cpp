@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/utf.h"
+#include "tests/support/text_cases.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ struct KindCase {
     int kind;
 };
 
-std::string shown(const std::u16string& text) { return "input: \"" + common::toUtf8(text) + "\""; }
+std::string shown(std::u16string_view text) { return "input: " + mirta7::testing::quoted(text); }
 
 TEST(TextKind, SumsLatinAndNonAsciiFlags) {
     const KindCase cases[] = {

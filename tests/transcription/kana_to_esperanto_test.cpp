@@ -4,20 +4,14 @@
 
 #include <string>
 
-#include "common/utf.h"
+#include "tests/support/text_cases.h"
 
 namespace {
 
-struct Case {
-    std::u16string in;
-    std::u16string out;
-};
+using mirta7::testing::TextCase;
 
-void expectAll(std::initializer_list<Case> cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE("input: \"" + common::toUtf8(c.in) + "\"");
-        EXPECT_EQ(common::toUtf8(mirta7::kanaToEsperanto(c.in)), common::toUtf8(c.out));
-    }
+void expectAll(std::initializer_list<TextCase> cases) {
+    mirta7::testing::expectEachCase(mirta7::kanaToEsperanto, cases);
 }
 
 TEST(KanaToEsperanto, WritesSyllables) {

@@ -14,6 +14,7 @@
 #include "mirta7/transcription/kana_tables.h"
 #include "mirta7/transcription/kana_to_esperanto.h"
 #include "mirta7/transcription/numbers.h"
+#include "tests/support/text_cases.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ TEST(LiteralRules, RewriteNumbersAgreesWithTheLiteralForm) {
     constexpr u16string_view alphabet = u"1２0a日 (（.,-:\tZ";
     for (int round = 0; round < 20000; ++round) {
         const u16string text = randomText(random, alphabet, 16);
-        SCOPED_TRACE("input: \"" + common::toUtf8(text) + "\"");
+        SCOPED_TRACE("input: " + mirta7::testing::quoted(text));
         ASSERT_EQ(common::toUtf8(mirta7::rewriteNumbers(text)),
                   common::toUtf8(rewriteNumbersLiterally(text)));
     }
@@ -230,7 +231,7 @@ TEST(LiteralRules, KanaToEsperantoAgreesWithTheLiteralForm) {
     constexpr u16string_view alphabet = u"1-.,a ッーシャ日ヴ？\"=`(、①ゃかゝヽヾデュ‐Γé〇ﾊﾟ☃";
     for (int round = 0; round < 20000; ++round) {
         const u16string text = randomText(random, alphabet, 16);
-        SCOPED_TRACE("input: \"" + common::toUtf8(text) + "\"");
+        SCOPED_TRACE("input: " + mirta7::testing::quoted(text));
         ASSERT_EQ(common::toUtf8(mirta7::kanaToEsperanto(text)),
                   common::toUtf8(kanaToEsperantoLiterally(text)));
     }

@@ -4,22 +4,15 @@
 
 #include <string>
 
-#include "common/utf.h"
+#include "tests/support/text_cases.h"
 
 namespace {
 
-struct Case {
-    std::u16string in;
-    std::u16string out;
-};
+using mirta7::testing::expectEachCase;
+using mirta7::testing::TextCase;
 
-std::string shown(const std::u16string& text) { return "input: \"" + common::toUtf8(text) + "\""; }
-
-void expectAll(std::u16string (*rule)(std::u16string_view), std::initializer_list<Case> cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(shown(c.in));
-        EXPECT_EQ(common::toUtf8(rule(c.in)), common::toUtf8(c.out));
-    }
+void expectAll(std::u16string (*rule)(std::u16string_view), std::initializer_list<TextCase> cases) {
+    expectEachCase(rule, cases);
 }
 
 TEST(ReadNumber, ReadsEachPlaceOnItsOwn) {
@@ -101,7 +94,7 @@ TEST(KanjiDigit, GivesOneNumeral) {
         {u'９', u"九"}, {u'a', u""},   {u'一', u""},  {u'\xD800', u""},
     };
     for (const auto& [digit, numeral] : cases) {
-        SCOPED_TRACE(shown(std::u16string(1, digit)));
+        SCOPED_TRACE("input: " + mirta7::testing::quoted(std::u16string(1, digit)));
         EXPECT_EQ(mirta7::kanjiDigit(digit), numeral);
     }
 }

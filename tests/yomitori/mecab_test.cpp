@@ -8,6 +8,8 @@
 
 #include "common/cp932.h"
 #include "common/utf.h"
+#include "tests/support/environment.h"
+#include "tests/support/temp_dir.h"
 #include "yomitori/ime_connection.h"
 #include "yomitori/mecab_reading.h"
 
@@ -117,27 +119,12 @@ TEST(MecabReading, RepetitionMarkRepeatsTheWordBefore) {
 class UnusableDefaultDictionary {
   public:
     UnusableDefaultDictionary() {
-        const char* saved = std::getenv("MECABRC");
-        if (saved) saved_ = saved;
-        hadValue_ = saved != nullptr;
-        std::string dir = (std::filesystem::temp_directory_path() / "yomitori-mecabrc-XXXXXX").string();
-        if (::mkdtemp(dir.data())) dir_ = dir;
-        std::ofstream(dir_ + "/mecabrc") << "dicdir = /nonexistent/mecab/dic\n";
-        ::setenv("MECABRC", (dir_ + "/mecabrc").c_str(), 1);
-    }
-    ~UnusableDefaultDictionary() {
-        if (hadValue_) {
-            ::setenv("MECABRC", saved_.c_str(), 1);
-        } else {
-            ::unsetenv("MECABRC");
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        ::setenv("MECABRC", dir_.write("mecabrc", "dicdir = /nonexistent/mecab/dic\n").c_str(), 1);
     }
 
   private:
-    std::string saved_, dir_;
-    bool hadValue_ = false;
+    const mirta7::testing::SavedEnvironment saved_{"MECABRC"};
+    const mirta7::testing::TempDir dir_{"mecabrc"};
 };
 
 TEST(MecabReading, FallsBackToAnInstalledDictionary) {

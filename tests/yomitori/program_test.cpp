@@ -18,48 +18,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace yomitori {
 namespace {
+
+using mirta7::testing::TempDir;
 
 const std::string kProgram = YOMITORI_PROGRAM;
 const std::string kData = YOMITORI_TEST_DATA;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string fixture(const std::string& name) {
-    return name.empty() ? std::string() : readFile(kData + "/" + name);
+    return name.empty() ? std::string() : TempDir::read(kData + "/" + name);
 }
-
-/// A fresh private folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string name = (std::filesystem::temp_directory_path() / "yomitori-test-XXXXXX").string();
-        if (::mkdtemp(name.data())) path_ = name;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    /// The path of a file in the folder, written with the bytes when they are given.
-    std::string file(const std::string& name, const std::string* bytes = nullptr) const {
-        const std::string path = path_ + "/" + name;
-        if (bytes) std::ofstream(path, std::ios::binary) << *bytes;
-        return path;
-    }
-    std::string write(const std::string& name, const std::string& bytes) const { return file(name, &bytes); }
-    bool ok() const { return !path_.empty(); }
-
-  private:
-    std::string path_;
-};
 
 enum class Input { kNone, kConsole, kFile };
 
@@ -110,7 +81,8 @@ Result run(const std::vector<std::string>& arguments, Input input = Input::kNone
     if (console >= 0) ::close(console);
     ::close(outFd);
     ::close(errFd);
-    return Result{readFile(outName), readFile(errName), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return Result{TempDir::read(outName), TempDir::read(errName),
+                  WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
 const std::string kUsage =
