@@ -10,6 +10,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "common/iconv_text.h"
+
 namespace common {
 namespace {
 
@@ -17,20 +19,11 @@ constexpr char16_t kReplacement = 0xFFFD;
 constexpr char16_t kNoChar = 0xFFFF;       // no CP932 sequence decodes to U+FFFF
 constexpr std::uint16_t kNoCode = 0xFFFF;  // no CP932 code is 0xFFFF (trail bytes end at 0xFC)
 
-struct IconvCloser {
-    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
-};
-using Iconv = std::unique_ptr<void, IconvCloser>;
-
-Iconv openIconv(const char* to, const char* from) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-    }
-    return Iconv(cd);
+Iconv openOrThrow(const char* to, const char* from) {
+    Iconv cd = openIconv(to, from);
+    if (!cd) throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    return cd;
 }
-
-iconv_t handle(const Iconv& cd) { return static_cast<iconv_t>(cd.get()); }
 
 bool isTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
@@ -84,8 +77,8 @@ class Codec {
   private:
     // Called with the mutex held.
     void openDescriptors() {
-        if (!decoder_) decoder_ = openIconv("UTF-16LE", "CP932");
-        if (!encoder_) encoder_ = openIconv("CP932", "UTF-16LE");
+        if (!decoder_) decoder_ = openOrThrow("UTF-16LE", "CP932");
+        if (!encoder_) encoder_ = openOrThrow("CP932", "UTF-16LE");
     }
 
     void fillSingles() {

@@ -1,14 +1,12 @@
 #include "mkdict/edict.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <memory>
+#include <optional>
 #include <sstream>
 
+#include "common/iconv_text.h"
 #include "mkdict/text.h"
 
 namespace mkdict {
@@ -128,30 +126,18 @@ bool readEdict(const std::string& path, std::vector<EdictEntry>& entries, std::s
         return false;
     }
     const std::string raw((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::unique_ptr<void, int (*)(iconv_t)> cd(iconv_open("UTF-8//IGNORE", "EUC-JP"), iconv_close);
-    if (cd.get() == reinterpret_cast<iconv_t>(-1)) {
-        cd.release();
+    const common::Iconv cd = common::openIconv("UTF-8", "EUC-JP");
+    if (!cd) {
         error = "iconv cannot decode EUC-JP";
         return false;
     }
-    std::string text(raw.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(raw.data());
-    std::size_t inLeft = raw.size();
-    char* out = text.data();
-    std::size_t outLeft = text.size();
-    while (inLeft > 0) {
-        if (iconv(cd.get(), &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-            if (errno == EILSEQ || errno == EINVAL) {  // a bad byte: skip it, keep the rest
-                ++in;
-                --inLeft;
-                continue;
-            }
-            error = path + ": cannot be decoded as EUC-JP";
-            return false;
-        }
+    // A bad byte is left out and the rest kept.
+    const std::optional<std::string> text = common::convertText(cd, raw, common::BadInput::Skip);
+    if (!text) {
+        error = path + ": cannot be decoded as EUC-JP";
+        return false;
     }
-    text.resize(text.size() - outLeft);
-    std::istringstream lines(text);
+    std::istringstream lines(*text);
     std::string line;
     EdictEntry entry;
     while (std::getline(lines, line)) {

@@ -1,11 +1,9 @@
 #include "yomitori/kakasi_reading.h"
 
-#include <iconv.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -14,6 +12,7 @@ extern "C" {
 #include <libkakasi.h>
 }
 
+#include "common/iconv_text.h"
 #include "common/utf.h"
 
 namespace yomitori {
@@ -47,44 +46,13 @@ bool dictionariesReadable() {
     return true;
 }
 
-struct IconvCloser {
-    void operator()(void* cd) const { ::iconv_close(static_cast<iconv_t>(cd)); }
-};
-using Iconv = std::unique_ptr<void, IconvCloser>;
-
-Iconv openIconv(const char* to, const char* from) {
-    const iconv_t cd = ::iconv_open(to, from);
-    return Iconv(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
-}
-
-/// The whole input converted, or nothing when a character cannot be converted.
-std::optional<std::string> convert(void* cd, std::string_view in) {
-    const auto handle = static_cast<iconv_t>(cd);
-    ::iconv(handle, nullptr, nullptr, nullptr, nullptr);
-    std::string out(in.size() * 2 + 16, '\0');
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
-    std::size_t done = 0;
-    while (true) {
-        char* outPtr = out.data() + done;
-        std::size_t outLeft = out.size() - done;
-        const std::size_t result = ::iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft);
-        done = out.size() - outLeft;
-        if (result != static_cast<std::size_t>(-1)) break;
-        if (errno != E2BIG) return std::nullopt;
-        out.resize(out.size() * 2);
-    }
-    out.resize(done);
-    return out;
-}
-
 struct KakasiResultFree {
     void operator()(char* text) const { ::kakasi_free(text); }
 };
 
 class KakasiReading final : public ReadingService {
   public:
-    KakasiReading(Iconv toEucJp, Iconv fromEucJp)
+    KakasiReading(common::Iconv toEucJp, common::Iconv fromEucJp)
         : toEucJp_(std::move(toEucJp)), fromEucJp_(std::move(fromEucJp)) {}
     KakasiReading(const KakasiReading&) = delete;
     KakasiReading& operator=(const KakasiReading&) = delete;
@@ -96,25 +64,25 @@ class KakasiReading final : public ReadingService {
     std::optional<std::u16string> reading(std::u16string_view text) override {
         // KAKASI reads up to a zero byte; such a text is not one it can be given.
         if (text.find(u'\0') != std::u16string_view::npos) return std::nullopt;
-        auto eucJp = convert(toEucJp_.get(), common::toUtf8(text));
+        auto eucJp = common::convertText(toEucJp_, common::toUtf8(text), common::BadInput::Fail);
         if (!eucJp) return std::nullopt;
         const std::unique_ptr<char, KakasiResultFree> result(::kakasi_do(eucJp->data()));
         if (!result) return std::nullopt;
-        const auto utf8 = convert(fromEucJp_.get(), result.get());
+        const auto utf8 = common::convertText(fromEucJp_, result.get(), common::BadInput::Fail);
         if (!utf8) return std::nullopt;
         return common::fromUtf8(*utf8);
     }
 
   private:
-    Iconv toEucJp_;
-    Iconv fromEucJp_;
+    common::Iconv toEucJp_;
+    common::Iconv fromEucJp_;
 };
 
 }  // namespace
 
 std::unique_ptr<ReadingService> openKakasiReading() {
-    Iconv toEucJp = openIconv("EUC-JP", "UTF-8");
-    Iconv fromEucJp = openIconv("UTF-8", "EUC-JP");
+    common::Iconv toEucJp = common::openIconv("EUC-JP", "UTF-8");
+    common::Iconv fromEucJp = common::openIconv("UTF-8", "EUC-JP");
     if (!toEucJp || !fromEucJp || !dictionariesReadable() || kakasiTaken.exchange(true)) return nullptr;
     // Kanji to hiragana; everything else passes as it stands.
     std::array<char*, 4> options = {const_cast<char*>("kakasi"), const_cast<char*>("-JH"),
